@@ -78,7 +78,7 @@ void Sceane_3_lvl_2_1::touchEnded(Point touch) {
     fitting.selected = false;
     horse.release();
     if (horse.isComplete()) {
-        horse.showSolved();
+        horse.showWhole();
         playEffectOver("horses.mp3");
         horse.lockPieces();
         horse.retire();

@@ -58,7 +58,7 @@ void Sceane_3_lvl_5::touchMoved(Point touch) {
 void Sceane_3_lvl_5::touchEnded(Point touch) {
     axe.release();
     if (axe.isComplete()) {
-        axe.showSolved();
+        axe.showWhole();
         axe.lockPieces();
         record(Sceane_3_lvl_5_Task, kDone);
         timers.once<&Sceane_3_lvl_5::go_to_Next_lavel>(2.0, this);

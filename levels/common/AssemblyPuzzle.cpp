@@ -50,11 +50,15 @@ bool AssemblyPuzzle::isComplete() const {
     return !retired && std::ranges::all_of(pieces, &Piece::placed);
 }
 
-void AssemblyPuzzle::showSolved() {
+void AssemblyPuzzle::showWhole() {
     debugLog("level_complite=1");
     whole->show();
-    hidePieces();
     if (outline) outline->hide();
+}
+
+void AssemblyPuzzle::showSolved() {
+    showWhole();
+    hidePieces();
 }
 
 void AssemblyPuzzle::hidePieces() {

@@ -33,6 +33,8 @@ public:
     // True from the placing of the last piece until retire().
     bool isComplete() const;
     void retire() { retired = true; }
+    // The finished picture takes the place of the outline.
+    void showWhole();
     // The finished picture takes the place of the pieces and the outline.
     void showSolved();
     // Hidden pieces can still be picked up; locked ones cannot.
