@@ -54,8 +54,9 @@ bool Sceane_4_lvl_4::setUp() {
         boxMarker->hide();
     }
     if (isSignLoose) sign->opacity = Opacity::Ready;
-    // Whenever the sign is not loose, the sticker leads to the jigsaw again.
-    if (isStickerTaken && isSignLoose) sticker->opacity = Opacity::Waiting;
+    // The sticker opens the jigsaw again if that was left unsolved, or once it has given up its broom.
+    const bool isJigsawOpen = (task == kStickerTaken && jigsaw == kNotDone) || jigsaw == Sceane_4_lvl_4_1::kBroomTaken;
+    if (isStickerTaken && !isJigsawOpen) sticker->opacity = Opacity::Waiting;
     if (task == kSignTaken) exit.unlock();
     return true;
 }
