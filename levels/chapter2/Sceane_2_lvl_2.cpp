@@ -161,7 +161,7 @@ void Sceane_2_lvl_2::lookIntoPot() {
 
 void Sceane_2_lvl_2::takeLadder() {
     ladderMarker->hide();
-    ladder->run(collectFlight(potTrack == kHandleFitted ? kFirstSlot : kSecondSlot, scaled(1)));
+    redirect(*ladder, collectFlight(potTrack == kHandleFitted ? kFirstSlot : kSecondSlot, scaled(1)));
     if (potTrack != kBegun) recordRise(potHint, kPotIsNext);
     recordRise(finds, kLadderFound);
     recordRise(ladderTrack, kBegun);
@@ -176,7 +176,7 @@ void Sceane_2_lvl_2::fitHandle() {
     if (ladderTrack != kBegun) return;
     if (finds == kKeyFound) key->run(moveTo(0.5, kSecondSlot));
     key->opacity = Opacity::Ready;
-    ladder->run(moveTo(0.5, kFirstSlot));
+    redirect(*ladder, moveTo(0.5, kFirstSlot));
     recordRise(ladderTrack, kHandleFitted);
 }
 
