@@ -1,5 +1,5 @@
-#include "tests/support/Player.h"
 #include "tests/support/Scratch.h"
+#include "tests/support/Visitor.h"
 #include "tests/support/Walkthrough.h"
 
 using namespace test;
@@ -14,9 +14,7 @@ const std::string kCartObject = "Phase_4_Finding_obj_%d.png", kCartName = "Phase
 const std::string kPiece = "Puz_Stker_%d.png", kBack = "Hint_back_Up_btn.png", kClockFace = "Clock_101.png";
 const std::string kHook = "Phase_3_use_hook.png", kLadder = "Phase_3_stile.png", kSticker = "panal_stiker.png";
 const std::string kApple = "Phase_5_apple.png", kHandle = "Door_Hendel.png";
-const std::string kSpark = "Other_touch_particls.plist", kMarker = "Main_Obj_Plist.plist";
-const std::string kHintMarker = "hint_pilist.plist", kFlyingHint = "hint_plist.plist";
-const std::string kClick = "effect correct.mp3", kMiss = "effect incorrect.mp3", kStop = "stop-effects";
+const std::string kSpark = "Other_touch_particls.plist";
 
 constexpr Spot kClock{905, 50}, kHintButton{970, 50}, kHorse{828, 185}, kCart{296, 172};
 constexpr Spot kHandleSlot{270, 50}, kKeyhole{20, 220};
@@ -39,10 +37,6 @@ std::string told(const Lines& lines) {
     for (const std::string& line : lines)
         if (!Value(line, ContainsRegex("^log (Toched|Point|Time |time_)"))) text += line + "; ";
     return text;
-}
-
-bool isSeen(const NodeInfo& node) {
-    return node.visible && node.width > 0;
 }
 
 // The moves

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "tests/support/Scratch.h"
+#include "tests/support/Visitor.h"
 #include "tests/support/Walkthrough.h"
 
 using namespace test;
@@ -17,14 +18,11 @@ const std::string kGraveyard = "Sceane_2_lvl_1", kLodge = "Sceane_2_lvl_2", kPot
                   kRockfall = "Sceane_2_lvl_3_1", kBoatyard = "Sceane_2_lvl_4", kGranary = "Sceane_2_lvl_5",
                   kStoneHead = "Sceane_2_lvl_5_1", kFerry = "Sceane_2_lvl_6";
 
-const std::string kStop = "stop-effects", kClick = "effect correct.mp3", kKnock = "effect incorrect.mp3";
-
 const std::string kLeft = "Hint_arrow_left.png", kRight = "Hint_arrow_right.png", kUp = "Hint_arrow_up.png",
                   kDown = "Hint_arrow_down.png", kBackDown = "Hint_back_Down_btn.png";
 const std::string kHandle = "Class_2_lvl_2_zomdr_hnl.png", kKey = "Class_2_lvl_2_find_key.png",
                   kLadder = "Class_2_lvl_2_steps.png", kCutter = "Class_2_lvl_4_cutter.png",
                   kStone = "Class_2_lvl_3_ston_1.png", kPole = "Class_2_lvl_5_boot_stik.png";
-const std::string kMarker = "Main_Obj_Plist.plist", kFlyingHint = "hint_plist.plist", kHintMarker = "hint_pilist.plist";
 
 constexpr Spot kHintDevice{905, 50}, kBareSpot{700, 740};
 constexpr double kClockRecharge = 22.1;
@@ -37,31 +35,21 @@ MATCHER_P2(IsAt, x, y, "") {
 }
 
 // Someone who has just come into a scene, with the strip risen.
-struct Visitor : Player {
-    explicit Visitor(const std::string& sceneClass, const SavedState& saved = {}, engine::Size size = game::kDesignSize)
-        : Player(size) {
-        for (const auto& [key, value] : saved) set(key, value);
-        enter(sceneClass);
-        pause(1.6);
-    }
+struct Traveller : Visitor {
+    explicit Traveller(const std::string& sceneClass, const SavedState& saved = {},
+                       engine::Size size = game::kDesignSize)
+        : Visitor(sceneClass, saved, size, 1.6) {}
 };
-
-Lines withoutLog(Lines lines) {
-    std::erase_if(lines, [](const std::string& line) { return line.starts_with("log "); });
-    return lines;
-}
 
 // Leaves out the lines that every touch and the running clock write.
 Lines withoutChatter(Lines lines) {
-    std::erase_if(lines,
-                  [](const auto& line) { return line.starts_with("log Toched") || line.starts_with("log Time"); });
-    return lines;
+    return without(lines, {"log Toched", "log Time"});
 }
 
 Points shownAt(Player& player, const std::string& file) {
     Points points;
     for (const NodeInfo& each : player.nodes(file))
-        if (each.visible && (each.width > 0 || file.ends_with(".plist"))) points.emplace_back(each.x, each.y);
+        if (isSeen(each)) points.emplace_back(each.x, each.y);
     return points;
 }
 
@@ -104,8 +92,8 @@ TEST(Chapter2Moves, EachWayOutSoundsAndLeadsWhereItShould) {
         Lines expected;
     } moves[] = {
         // clang-format off
-        {kGraveyard, {}, {985, 640}, {kStop, kClick, kStop, "stop-music", music, "replace Phase_6 1", kKnock}},
-        {kGraveyard, {{"GET_LEVEL_NO", 6}}, {111, 459}, {kStop, kClick, "replace Sceane_2_lvl_2 1", kKnock}},
+        {kGraveyard, {}, {985, 640}, {kStop, kClick, kStop, "stop-music", music, "replace Phase_6 1", kMiss}},
+        {kGraveyard, {{"GET_LEVEL_NO", 6}}, {111, 459}, {kStop, kClick, "replace Sceane_2_lvl_2 1", kMiss}},
         {kLodge, {}, {40, 636}, {kStop, kClick, kStop, "stop-music", music, "replace Sceane_2_lvl_1 1"}},
         {kLodge, {}, {172, 333}, {"replace Sceane_2_lvl_2_1 0.5"}},
         {kLodge, lodgeSave(3, 2, 3, 3), {508, 537}, {kStop, kClick, "ad hide", "replace Sceane_2_lvl_3_1 1"}},
@@ -113,9 +101,9 @@ TEST(Chapter2Moves, EachWayOutSoundsAndLeadsWhereItShould) {
         {kRockfall, {}, {40, 670}, {kStop, kClick, "replace Sceane_2_lvl_2 1"}},
         {kRockfall, {{"Sceane_2_lvl_3_1_Task", 1}}, {640, 250},
          {kStop, kClick, "ad fullscreen", kStop, "stop-music", music, "replace Sceane_2_lvl_4 1"}},
-        {kBoatyard, {}, {45, 590}, {kStop, kClick, "replace Sceane_2_lvl_3_1 1", kKnock}},
+        {kBoatyard, {}, {45, 590}, {kStop, kClick, "replace Sceane_2_lvl_3_1 1", kMiss}},
         {kBoatyard, {{"Sceane_2_lvl_4_Task", 1}}, {940, 400},
-         {kStop, kClick, kStop, bird, "replace Sceane_2_lvl_5 1", kKnock}},
+         {kStop, kClick, kStop, bird, "replace Sceane_2_lvl_5 1", kMiss}},
         {kGranary, {}, {940, 200}, {kClick, kStop, "stop-music", music, "replace Sceane_2_lvl_4 1"}},
         {kGranary, {{"Sceane_2_lvl_5_Task", 2}}, {644, 313}, {kClick, "replace Sceane_2_lvl_5_1 1"}},
         {kStoneHead, {}, {940, 200}, {kStop, kClick, kStop, bird, "replace Sceane_2_lvl_5 1"}},
@@ -125,7 +113,7 @@ TEST(Chapter2Moves, EachWayOutSoundsAndLeadsWhereItShould) {
         // clang-format on
     };
     for (const auto& move : moves) {
-        Visitor player(move.from, move.saved);
+        Traveller player(move.from, move.saved);
         EXPECT_EQ(withoutLog(player.tap(move.at)), move.expected) << move.from;
     }
 }
@@ -135,7 +123,7 @@ TEST(Chapter2Moves, NoArrowLeadsOnBeforeItsSceneIsDone) {
                                                    {kRockfall, {640, 250}},  {kBoatyard, {940, 400}},
                                                    {kGranary, {644, 313}},   {kStoneHead, {624, 515}}};
     for (const auto& [scene, at] : arrows) {
-        Visitor player(scene);
+        Traveller player(scene);
         player.tap(at);
         EXPECT_EQ(player.settle(), scene);
     }
@@ -169,7 +157,7 @@ struct Chapter2Search : testing::TestWithParam<SearchCase> {
     NodeInfo icon(int number) { return player.node(engine::numbered(search.pattern, number), 1); }
 
     const SearchCase& search = GetParam();
-    Visitor player{search.scene, {}, kWideScreen};
+    Traveller player{search.scene, {}, kWideScreen};
 };
 
 // clang-format off
@@ -193,10 +181,10 @@ TEST_P(Chapter2Search, ASecondObjectCanBeFoundOnlyAfterItsPartnerWhoseSlotItTake
         const int second = first + 5;
         EXPECT_THAT(icon(first), IsAt(slot, 45));
         EXPECT_THAT(icon(second), IsAt(slot, 1100));
-        EXPECT_THAT(tapObject(second), ElementsAre(kKnock));
+        EXPECT_THAT(tapObject(second), ElementsAre(kMiss));
 
-        EXPECT_THAT(tapObject(first), ElementsAre(kStop, kClick, kKnock));
-        EXPECT_THAT(tapObject(first), ElementsAre(kKnock));
+        EXPECT_THAT(tapObject(first), ElementsAre(kStop, kClick, kMiss));
+        EXPECT_THAT(tapObject(first), ElementsAre(kMiss));
         player.pause(1.5);
         EXPECT_EQ(object(first).width + icon(first).width, 0);
         EXPECT_THAT(icon(second), IsAt(slot, 45));
@@ -210,15 +198,15 @@ TEST_P(Chapter2Search, ASecondObjectCanBeFoundOnlyAfterItsPartnerWhoseSlotItTake
 TEST_P(Chapter2Search, TouchesCountOnlyBetweenTheStripAndTheTopOfTheBand) {
     EXPECT_THAT(player.tap({600, 129}), IsEmpty());
     EXPECT_THAT(player.tap({600, search.bandTop + 1}), IsEmpty());
-    EXPECT_THAT(player.tap({600, 131}), Contains(kKnock));
-    EXPECT_THAT(player.tap({600, search.bandTop - 1}), Contains(kKnock));
+    EXPECT_THAT(player.tap({600, 131}), Contains(kMiss));
+    EXPECT_THAT(player.tap({600, search.bandTop - 1}), Contains(kMiss));
     EXPECT_EQ(shownAt(player, "Other_touch_particls.plist"), (Points{{600, 131}, {600, search.bandTop - 1}}));
 }
 
 TEST_P(Chapter2Search, TheLastFindBringsThePrizeAndTakingItShowsTheArrow) {
     for (int number = 1; number < 10; ++number) tapObject(number);
-    EXPECT_THAT(tapObject(10), ElementsAre(kStop, kClick, kKnock, "log you win......"));
-    EXPECT_THAT(tapObject(10), ElementsAre(kKnock));
+    EXPECT_THAT(tapObject(10), ElementsAre(kStop, kClick, kMiss, "log you win......"));
+    EXPECT_THAT(tapObject(10), ElementsAre(kMiss));
     EXPECT_THAT(player.run("wait 0.85"), IsEmpty());
     EXPECT_THAT(player.run("wait 0.15"),
                 ElementsAre("log Evidance_Find....", "log " + search.key + "===" + std::to_string(search.solved)));
@@ -228,7 +216,7 @@ TEST_P(Chapter2Search, TheLastFindBringsThePrizeAndTakingItShowsTheArrow) {
     EXPECT_FALSE(player.sees("ho_panal.png") || player.sees("hint.png") || player.sees(search.arrow));
     EXPECT_THAT(player.node(search.prize), IsAt(search.prizeAt.x, search.prizeAt.y));
 
-    for (int taps = 0; taps < 2; ++taps) EXPECT_THAT(withoutLog(player.tap(search.prizeAt)), ElementsAre(kKnock));
+    for (int taps = 0; taps < 2; ++taps) EXPECT_THAT(withoutLog(player.tap(search.prizeAt)), ElementsAre(kMiss));
     EXPECT_THAT(player.run("wait 0.85"), IsEmpty());
     EXPECT_FALSE(player.sees(search.arrow));
     EXPECT_THAT(player.run("wait 0.15"), ElementsAre(kStop, kClick));
@@ -249,7 +237,7 @@ TEST_P(Chapter2Search, TheUnseenArrowLeadsOnWithoutThePrizeAndTheSearchStaysSolv
     EXPECT_TRUE(player.sees(search.arrow) && player.sees("Final_Panal_Bg.png") && player.sees("hint.png"));
     EXPECT_FALSE(player.sees("ho_panal.png") || player.sees("Evidance_img.png"));
     EXPECT_THAT(player.tap(kHintDevice), ElementsAre("log Get_isHint_Click....", "log Out_oF_Hints"));
-    EXPECT_THAT(tapObject(1), ElementsAre(kKnock));
+    EXPECT_THAT(tapObject(1), ElementsAre(kMiss));
 }
 
 TEST_P(Chapter2Search, HintsMarkTheFirstThingLeftAndAnUnfinishedSearchStartsOver) {
@@ -262,12 +250,12 @@ TEST_P(Chapter2Search, HintsMarkTheFirstThingLeftAndAnUnfinishedSearchStartsOver
 
     player.enter(search.scene);
     EXPECT_EQ(player.hintCount(), "5");
-    EXPECT_THAT(tapObject(7), ElementsAre(kKnock));
+    EXPECT_THAT(tapObject(7), ElementsAre(kMiss));
     EXPECT_THAT(tapObject(1), Contains(kClick));
 }
 
 TEST(Chapter2Graveyard, IconsAreDimUntilTheirObjectIsFound) {
-    Visitor player(kGraveyard);
+    Traveller player(kGraveyard);
     player.tap({867, 203});
     EXPECT_EQ(player.node("Class_2_lvl_1_obj_1.png", 1).opacity, 255);
     EXPECT_EQ(player.node("Class_2_lvl_1_obj_2.png", 1).opacity, 100);
@@ -275,7 +263,7 @@ TEST(Chapter2Graveyard, IconsAreDimUntilTheirObjectIsFound) {
 }
 
 TEST(Chapter2Graveyard, OnceSolvedATouchAboveTheHintButtonMarksTheWayBack) {
-    Visitor player(kGraveyard);
+    Traveller player(kGraveyard);
     player.tap({950, 450});
     EXPECT_THAT(player.nodes(kHintMarker), IsEmpty());
 
@@ -316,7 +304,7 @@ void attempt(Player& player, Step step) {
 }  // namespace
 
 TEST(Chapter2Lodge, LadderKeyHandleAndKeyAgainOpenTheDoor) {
-    Visitor player(kLodge);
+    Traveller player(kLodge);
     EXPECT_THAT(withoutChatter(player.drag({270, 45}, kLock)), IsEmpty());
     EXPECT_THAT(withoutChatter(player.tap(kLadderInRoom)),
                 ElementsAre("log Sceane_2_lvl_2_Get_Hint_2===1", "log Sceane_2_lvl_2_Get_Hint_1===2",
@@ -381,7 +369,7 @@ TEST(Chapter2Lodge, TheDoorOpensWithTheStepsInAnyOrderAndARestartBetweenAnyTwo) 
 }
 
 TEST(Chapter2Lodge, TappingTheLadderAgainDoesNotLoseTheKey) {
-    Visitor player(kLodge, lodgeSave(3, 2, 2, 2));
+    Traveller player(kLodge, lodgeSave(3, 2, 2, 2));
     EXPECT_THAT(withoutChatter(player.tap({270, 45})),
                 ElementsAre("log Sceane_2_lvl_2_Get_Hint_2===2", "log Sceane_2_lvl_2_Get_Hint_1===3",
                             "log Sceane_2_lvl_2_Done_Task_1===2"));
@@ -389,7 +377,7 @@ TEST(Chapter2Lodge, TappingTheLadderAgainDoesNotLoseTheKey) {
 }
 
 TEST(Chapter2Lodge, DroppingTheHandleOnTheOpenDoorDoesNotShutIt) {
-    Visitor player(kLodge, lodgeSave(3, 2, 1, 1));
+    Traveller player(kLodge, lodgeSave(3, 2, 1, 1));
     // With the key freed by the clock, the door opens while the handle is still on the panel.
     player.pause(kClockRecharge);
     player.tap(kHintDevice);
@@ -400,7 +388,7 @@ TEST(Chapter2Lodge, DroppingTheHandleOnTheOpenDoorDoesNotShutIt) {
 }
 
 TEST(Chapter2Lodge, TheClockFreesTheUnfoundKeyAndTheFlowerPotDoesNotShutTheDoorAgain) {
-    Visitor player(kLodge, lodgeSave(2, 2, 1, 1));
+    Traveller player(kLodge, lodgeSave(2, 2, 1, 1));
     player.pause(kClockRecharge);
     player.tap(kHintDevice);
     EXPECT_THAT(player.drag(kLadderInRoom, kLock), Contains("effect Door open.mp3"));
@@ -414,7 +402,7 @@ TEST(Chapter2Lodge, TheClockFreesTheUnfoundKeyAndTheFlowerPotDoesNotShutTheDoorA
 }
 
 TEST(Chapter2Lodge, AKeyLetGoReturnsToItsSlotAndFollowsTheNextDrag) {
-    Visitor player(kLodge, lodgeSave(3, 2, 1, 1));
+    Traveller player(kLodge, lodgeSave(3, 2, 1, 1));
     attempt(player, Step::FitHandle);
     player.drag({375, 45}, {800, 300});
     EXPECT_THAT(player.node(kKey), IsAt(455, 55));
@@ -423,7 +411,7 @@ TEST(Chapter2Lodge, AKeyLetGoReturnsToItsSlotAndFollowsTheNextDrag) {
 }
 
 TEST(Chapter2Lodge, TheLadderEndsInTheFirstSlotEvenIfTheHandleIsFittedWhileItFlies) {
-    Visitor player(kLodge, lodgeSave(3, 2, 0, 1));
+    Traveller player(kLodge, lodgeSave(3, 2, 0, 1));
     player.run("tap 284 405; wait 0.6");
     attempt(player, Step::FitHandle);
     EXPECT_THAT(player.node(kLadder), IsAt(270, 45));
@@ -445,7 +433,7 @@ TEST(Chapter2Lodge, LooksAsItWasLeft) {
     };
     for (const auto& view : views) {
         SCOPED_TRACE(testing::PrintToString(view.saved));
-        Visitor player(kLodge, view.saved);
+        Traveller player(kLodge, view.saved);
         EXPECT_EQ(shownAt(player, kLadder), view.ladder);
         EXPECT_EQ(shownAt(player, kKey), view.key);
         EXPECT_EQ(shownAt(player, kHandle), view.handle);
@@ -458,7 +446,7 @@ TEST(Chapter2Lodge, LooksAsItWasLeft) {
 }
 
 TEST(Chapter2Pot, TheFifthFlowerHandledFreesTheKey) {
-    Visitor player(kPot);
+    Traveller player(kPot);
     const std::string flower = "Class_2_lvl_2_flwer_1.png";
     // Every flower under the finger counts, so the leftmost is taken by its edge.
     const NodeInfo leftmost = player.node(flower);
@@ -475,7 +463,7 @@ TEST(Chapter2Pot, TheFifthFlowerHandledFreesTheKey) {
 }
 
 TEST(Chapter2Pot, AFlowerStaysInHandUntilATouchEndsOnOne) {
-    Visitor player(kPot);
+    Traveller player(kPot);
     const std::string flower = "Class_2_lvl_2_flwer_4.png";
     player.run("down 288 403; up 700 700");
     player.drag(kBareSpot, {600, 600});
@@ -499,7 +487,7 @@ TEST(Chapter2Rockfall, FiveShiftsOpenTheWayButOneStoneIsNoHelpAndOneIsSilent) {
     constexpr int kLooseStones = 10, kNoHelp = 3, kSilent = 4;
     for (int aimedAt = 1; aimedAt <= kLooseStones; ++aimedAt) {
         SCOPED_TRACE(aimedAt);
-        Visitor player(kRockfall);
+        Traveller player(kRockfall);
         const Spot at = player.where(kStone, aimedAt - 1);
         // The stones overlap. A touch shifts every one under it, and holds the last.
         int shifts = 0, sounds = 0, held = 0;
@@ -521,7 +509,7 @@ TEST(Chapter2Rockfall, FiveShiftsOpenTheWayButOneStoneIsNoHelpAndOneIsSilent) {
 }
 
 TEST(Chapter2Rockfall, ThePileIsBackOnTheNextVisitUnlessTheLadderWasTaken) {
-    Visitor player(kRockfall);
+    Traveller player(kRockfall);
     player.tap({650, 100});
     tapTimes(player, {747, 155}, 5);
     player.run("enter Sceane_2_lvl_3_1; wait 1.4");
@@ -551,7 +539,7 @@ const std::string kRope = "Class_2_lvl_5_find_rope.png", kCoil = "Class_2_lvl_5_
 }  // namespace
 
 TEST(Chapter2Granary, CuttingTheRopeAndThenStirringTheGrainShowsTheWayDown) {
-    Visitor player(kGranary);
+    Traveller player(kGranary);
     EXPECT_THAT(withoutChatter(player.tap(kGrain)), IsEmpty());
     EXPECT_THAT(withoutChatter(player.drag(kCutterSlot, {500, 500})), ElementsAre(kClick));
     EXPECT_THAT(player.node(kCutter), IsAt(381, 54));
@@ -573,7 +561,7 @@ TEST(Chapter2Granary, CuttingTheRopeAndThenStirringTheGrainShowsTheWayDown) {
 TEST(Chapter2Granary, TheRopeHangsAgainOnEveryVisit) {
     for (const int task : {0, 1, 2}) {
         SCOPED_TRACE(task);
-        Visitor player(kGranary, {{"Sceane_2_lvl_5_Task", task}});
+        Traveller player(kGranary, {{"Sceane_2_lvl_5_Task", task}});
         EXPECT_TRUE(player.sees(kRope));
         EXPECT_EQ(player.sees(kDown), task > 0);
         EXPECT_EQ(player.sees(kCutter), task < 2);
@@ -583,7 +571,7 @@ TEST(Chapter2Granary, TheRopeHangsAgainOnEveryVisit) {
 }
 
 TEST(Chapter2Granary, CuttingAgainWithTheUnseenCutterUndoesNothing) {
-    Visitor player(kGranary, {{"Sceane_2_lvl_5_Task", 2}});
+    Traveller player(kGranary, {{"Sceane_2_lvl_5_Task", 2}});
     EXPECT_THAT(withoutChatter(player.drag(kCutterSlot, kHangingRope)),
                 ElementsAre(kClick, "log Sceane_2_lvl_5_Task===2"));
     EXPECT_FALSE(player.sees(kRope));
@@ -596,7 +584,7 @@ TEST(Chapter2StoneHead, LetsGoOfThePoleOnceLadderAndBirdAreDoneInEitherOrder) {
     constexpr Spot kLadderSlot{291, 50}, kBird{282, 588}, kBetweenTeeth{305, 479};
     for (const bool birdFirst : {false, true}) {
         SCOPED_TRACE(birdFirst);
-        Visitor player(kStoneHead);
+        Traveller player(kStoneHead);
         const auto tapBird = [&] {
             EXPECT_THAT(withoutLog(player.tap(kBird)), ElementsAre(kStop, "effect Bird Fly.mp3"));
         };
@@ -630,7 +618,7 @@ TEST(Chapter2StoneHead, LooksAsItWasLeftButForThePoleBetweenItsTeeth) {
                  {stoneHeadSave(2, 2, 2, 2), true, true, true, false}};
     for (const auto& view : views) {
         SCOPED_TRACE(testing::PrintToString(view.saved));
-        Visitor player(kStoneHead, view.saved);
+        Traveller player(kStoneHead, view.saved);
         EXPECT_EQ(shownAt(player, "sceane_2_lvl_5_steps.png"),
                   (view.ladderUp ? Points{{355, 276}} : Points{{291, 50}}));
         EXPECT_EQ(player.sees("Bird_11.png"), !view.birdGone);
@@ -677,7 +665,7 @@ TEST(Chapter2Clock, PointsAtWhatIsToBeDoneNext) {
     };
     for (const auto& hint : hints) {
         SCOPED_TRACE(hint.scene + testing::PrintToString(hint.saved) + hint.before);
-        Visitor player(hint.scene, hint.saved);
+        Traveller player(hint.scene, hint.saved);
         player.run(hint.before);
         player.pause(kClockRecharge);
         EXPECT_EQ(withoutChatter(player.tap(kHintDevice)), hint.expected);
@@ -693,7 +681,7 @@ TEST(Chapter2Clock, PointsAtWhatIsToBeDoneNext) {
 
 TEST(Chapter2Clock, GivesNoHintBeforeItHasRecharged) {
     for (const std::string& scene : {kLodge, kGranary, kStoneHead}) {
-        Visitor player(scene);
+        Traveller player(scene);
         EXPECT_THAT(player.run("wait 20.2; tap 905 50"), Not(Contains(kClick))) << scene;
         EXPECT_THAT(player.run("wait 0.3; tap 905 50"), Contains(kClick)) << scene;
     }
@@ -703,7 +691,7 @@ TEST(Chapter2Clock, GivesNoHintBeforeItHasRecharged) {
 
 TEST(Chapter2Ferry, IsReachedByTouchesAloneAndSailsWhileTheSceneFades) {
     const std::string boat = "Class_2_lvl_6_boat_1.png", spirit = "Class_2_lvl_6_spirit.png";
-    Visitor player(kGraveyard);
+    Traveller player(kGraveyard);
     playUntil(player, kFerry);
     EXPECT_EQ(player.get("Sceane_2_lvl_6_Task"), 1);
     EXPECT_THAT(player.node(boat), IsAt(854, 104));

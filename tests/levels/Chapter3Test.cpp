@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "tests/support/Visitor.h"
 #include "tests/support/Walkthrough.h"
 
 using namespace test;
@@ -13,7 +14,7 @@ const std::string kLanding = "Sceane_3_lvl_1", kGallery = "Sceane_3_lvl_2", kHor
                   kVault = "Sceane_3_lvl_3", kJewelBox = "Sceane_3_lvl_3_1", kPassage = "Sceane_3_lvl_4",
                   kForge = "Sceane_3_lvl_5", kStair = "Sceane_3_lvl_6";
 
-const std::string kMarker = "Main_Obj_Plist.plist", kLeft = "Hint_arrow_left.png", kRight = "Hint_arrow_right.png",
+const std::string kLeft = "Hint_arrow_left.png", kRight = "Hint_arrow_right.png",
                   kHorsePieces = "Scene_3_lvl_2_horse_prt_%d.png", kHorseHead = "Scene_3_lvl_2_horse_prt_1.png",
                   kFitting = "fit_on_horse.png", kPortcullis = "Scene_3_lvl_2_jaI_door.png",
                   kNet = "Scene_3_lvl_3_Spider_net.png", kBroom = "Scene_3_lvl_3_brromstik.png",
@@ -21,8 +22,6 @@ const std::string kMarker = "Main_Obj_Plist.plist", kLeft = "Hint_arrow_left.png
                   kOpenSafe = "Scene_3_lvl_3_door_open.png", kRope = "Scene_3_lvl_4_rope.png",
                   kAxe = "Scene_3_lvl_4_axe.png", kAxePieces = "Scene_3_lvl_5_ax_prt_%d.png",
                   kLamp = "Scene_3_lvl_6_lamp.png";
-
-const std::string kStop = "stop-effects", kClick = "effect correct.mp3", kMiss = "effect incorrect.mp3";
 
 constexpr Spot kClock{905, 50}, kHandle{689, 425}, kBroomSlot{281, 23}, kJewelSlot{377, 48}, kSocket{966, 160},
     kOnNet{766, 448}, kToolSlot{285, 50}, kOnRope{587, 419}, kUpArrow{134, 606};
@@ -52,38 +51,26 @@ const SavedState kLampTaken = with(kAxeUsed, {{"Sceane_3_lvl_6_Task", 1}});
 using Place = std::pair<long, long>;
 using Places = std::vector<Place>;
 
-// Where the nodes of `file` that are not hidden stand, to the nearest unit.
-Places places(Player& player, const std::string& file) {
+// Where those of the nodes that are not hidden stand, to the nearest unit.
+Places places(const std::vector<NodeInfo>& nodes) {
     Places found;
-    for (const NodeInfo& each : player.nodes(file))
+    for (const NodeInfo& each : nodes)
         if (each.visible) found.emplace_back(std::lround(each.x), std::lround(each.y));
     return found;
 }
 
-// A player who has been in a scene long enough for it to take touches.
-struct Visitor : Player {
-    Visitor(const std::string& scene, const SavedState& saved, engine::Size size = game::kDesignSize) : Player(size) {
-        for (const auto& [key, value] : saved) set(key, value);
-        visit(scene);
-    }
+Places places(Player& player, const std::string& file) {
+    return places(player.nodes(file));
+}
 
-    void visit(const std::string& scene) { run("enter " + scene + "; wait 4.1"); }
+// A player who has been in a scene long enough for it to take touches.
+struct Explorer : Visitor {
+    Explorer(const std::string& scene, const SavedState& saved, engine::Size size = game::kDesignSize)
+        : Visitor(scene, saved, size, 4.1) {}
 
     // Taps a hint device, and gives the places that its hints fly to.
-    Places askForHint(Spot device) {
-        const size_t earlier = nodes("hint_plist.plist").size();
-        tap(device);
-        pause(1.1);
-        const Places all = places(*this, "hint_plist.plist");
-        return {all.begin() + earlier, all.end()};
-    }
+    Places askForHint(Spot device) { return places(hintsFrom(device)); }
 };
-
-// What is heard and seen of `lines`, and what reaches the ads and the store: all but the debug log.
-Lines events(Lines lines) {
-    std::erase_if(lines, [](const std::string& line) { return line.starts_with("log "); });
-    return lines;
-}
 
 }  // namespace
 
@@ -128,13 +115,13 @@ TEST(Chapter3Moves, EachWayOutSoundsShowsItsAdAndFadesInOrder) {
         {kJewelBox, kFresh, {985, 650}, {}},
     };
     for (const auto& move : moves) {
-        Visitor player(move.scene, move.saved);
-        EXPECT_EQ(events(player.tap(move.tap)), move.expected) << player.history;
+        Explorer player(move.scene, move.saved);
+        EXPECT_EQ(withoutLog(player.tap(move.tap)), move.expected) << player.history;
     }
 }
 
 TEST(Chapter3Moves, ChapterIsPlayedThroughThenWalkedBackAndForthWithNothingLost) {
-    Visitor player(kLanding, kFresh);
+    Explorer player(kLanding, kFresh);
     const SavedState solved = with(player.saved(), kLampTaken);
     playUntil(player, "Sceane_4_lvl_1");
     EXPECT_EQ(player.saved(), solved);
@@ -216,7 +203,7 @@ TEST(Chapter3Views, AFewThingsKeepTheirSizeInPixelsOnAWideScreen) {
     };
     for (const auto& thing : things) {
         const auto widthOn = [&](engine::Size screen) {
-            Visitor player(thing.scene, thing.saved, screen);
+            Explorer player(thing.scene, thing.saved, screen);
             player.run(thing.touches + "; wait 1.1");
             return player.node(thing.file).width;
         };
@@ -258,7 +245,7 @@ TEST(Chapter3Hints, PointAtWhatThereIsToDo) {
         {kStair, kAxeUsed, "tap 170 522", {{925, 403}}, true},
     };
     for (const auto& hint : hints) {
-        Visitor player(hint.scene, hint.saved);
+        Explorer player(hint.scene, hint.saved);
         player.run(hint.before);
         EXPECT_EQ(player.askForHint(hint.device), hint.targets) << player.history;
         EXPECT_EQ(!player.askForHint(hint.device).empty(), hint.answersAgain) << player.history;
@@ -305,24 +292,24 @@ TEST(Chapter3Searches, TenFindsAwardThePrizeAndTakingItShowsTheWayOn) {
     };
     for (const auto& search : searches) {
         SCOPED_TRACE(search.scene);
-        Visitor player(search.scene, kFresh, kWideScreen);
+        Explorer player(search.scene, kFresh, kWideScreen);
         const auto prize = [&] {
             auto same = player.nodes(search.prize);
             std::erase_if(same, [](const NodeInfo& each) { return each.z != 50 && each.z != 60; });
             return same.at(0);
         };
-        EXPECT_THAT(events(player.tap(search.objects[5])), ElementsAre(kMiss)) << "its partner is not found yet";
+        EXPECT_THAT(withoutLog(player.tap(search.objects[5])), ElementsAre(kMiss)) << "its partner is not found yet";
         for (const Spot object : search.objects)
-            EXPECT_THAT(events(player.tap(object)), ElementsAre(kStop, kClick, kMiss));
+            EXPECT_THAT(withoutLog(player.tap(object)), ElementsAre(kStop, kClick, kMiss));
         player.pause(0.9);
         EXPECT_EQ(player.get(search.scene + "_Task"), 0);
-        EXPECT_THAT(events(player.run("wait 1.4")), IsEmpty());
+        EXPECT_THAT(withoutLog(player.run("wait 1.4")), IsEmpty());
         EXPECT_EQ(player.get(search.scene + "_Task"), 1);
         const double awardedWidth = prize().width * 1920 / 1024;
 
-        EXPECT_THAT(events(player.tap(search.prizeAt)), ElementsAre(kMiss));
+        EXPECT_THAT(withoutLog(player.tap(search.prizeAt)), ElementsAre(kMiss));
         EXPECT_FALSE(player.sees(search.arrow));
-        EXPECT_THAT(events(player.run("wait 1.1")), ElementsAre(kStop, kClick));
+        EXPECT_THAT(withoutLog(player.run("wait 1.1")), ElementsAre(kStop, kClick));
         EXPECT_TRUE(player.sees(search.arrow));
         EXPECT_THAT(places(player, search.prize), Contains(Place{265, 45}));
 
@@ -333,7 +320,7 @@ TEST(Chapter3Searches, TenFindsAwardThePrizeAndTakingItShowsTheWayOn) {
 
 TEST(Chapter3Searches, OnlyTheSolvedJewelBoxMarksTheWayBack) {
     const auto marks = [](const std::string& scene, const SavedState& saved) {
-        Visitor player(scene, saved);
+        Explorer player(scene, saved);
         player.tap({950, 250});
         return places(player, "hint_pilist.plist");
     };
@@ -355,14 +342,14 @@ TEST(Chapter3Jigsaws, TakeNoTouchUntilTheirIntroIsOverEvenWhenSolved) {
 }
 
 TEST(Chapter3Gallery, HandleLiftsThePortcullisOnlyOnceTheHorseHasItsFitting) {
-    Visitor player(kGallery, kHorseWhole);
+    Explorer player(kGallery, kHorseWhole);
     player.tap(kHandle);
     EXPECT_EQ(player.get("Sceane_3_lvl_2_Get_Hint_2"), 0);
     EXPECT_FALSE(player.sees(kLeft));
 
     player.set("Sceane_3_lvl_2_1_Task", 2);
     player.visit(kGallery);
-    EXPECT_THAT(events(player.run("tap 689 425; wait 1; tap 689 425; wait 2.1")), IsEmpty());
+    EXPECT_THAT(withoutLog(player.run("tap 689 425; wait 1; tap 689 425; wait 2.1")), IsEmpty());
     EXPECT_THAT(places(player, kPortcullis), ElementsAre(Place{111, 1000}));
     EXPECT_THAT(places(player, kMarker), IsEmpty());
     EXPECT_TRUE(player.sees(kLeft));
@@ -370,31 +357,31 @@ TEST(Chapter3Gallery, HandleLiftsThePortcullisOnlyOnceTheHorseHasItsFitting) {
 }
 
 TEST(Chapter3Horse, NeighsOnceWhenWholeAndOnlyThenTakesTheFitting) {
-    Visitor player(kHorse, kHorseOpened);
+    Explorer player(kHorse, kHorseOpened);
     player.drag({270, 45}, {552, 430});
     EXPECT_THAT(places(player, kFitting), ElementsAre(Place{270, 45}));
     player.drag({113, 500}, {353, 296});
     EXPECT_THAT(places(player, kHorseHead), ElementsAre(Place{113, 500}));
 
     assemble(player, kHorsePieces);
-    EXPECT_THAT(events(player.transcript), Contains("effect horses.mp3").Times(1));
+    EXPECT_THAT(withoutLog(player.transcript), Contains("effect horses.mp3").Times(1));
     EXPECT_EQ(player.get("Sceane_3_lvl_2_1_Task"), 1);
     EXPECT_TRUE(player.sees("Scene_3_lvl_2_horse.png"));
     EXPECT_EQ(player.node(kHorseHead).width, 0);
 
     // Let go too early, the fitting goes back and stays there.
-    EXPECT_THAT(events(player.drag({270, 45}, {300, 200})), IsEmpty());
+    EXPECT_THAT(withoutLog(player.drag({270, 45}, {300, 200})), IsEmpty());
     player.drag({700, 300}, {552, 430});
     EXPECT_THAT(places(player, kFitting), ElementsAre(Place{270, 45}));
     EXPECT_THAT(places(player, kMarker), IsEmpty());
 
-    EXPECT_THAT(events(player.drag({270, 45}, {552, 430})), IsEmpty());
+    EXPECT_THAT(withoutLog(player.drag({270, 45}, {552, 430})), IsEmpty());
     EXPECT_THAT(places(player, kFitting), ElementsAre(Place{543, 430}));
     EXPECT_EQ(player.get("Sceane_3_lvl_2_1_Task"), 2);
 }
 
 TEST(Chapter3Horse, PlacingTheUnseenPiecesAgainDoesNotLockTheHandle) {
-    Visitor player(kHorse, kHorseWhole);
+    Explorer player(kHorse, kHorseWhole);
     player.drag({270, 45}, {552, 430});
     assemble(player, kHorsePieces);
     ASSERT_THAT(player.transcript, Contains("effect horses.mp3"));
@@ -407,8 +394,8 @@ TEST(Chapter3Horse, PlacingTheUnseenPiecesAgainDoesNotLockTheHandle) {
 }
 
 TEST(Chapter3Vault, KnifeAndBroomWaitUntilTheJewelOpensTheSafe) {
-    Visitor player(kVault, kJewelFound);
-    EXPECT_THAT(events(player.tap({924, 162})), IsEmpty());
+    Explorer player(kVault, kJewelFound);
+    EXPECT_THAT(withoutLog(player.tap({924, 162})), IsEmpty());
     scrub(player, kBroomSlot, kOnNet, 3);
     EXPECT_EQ(player.node(kNet).opacity, 255);
 
@@ -416,17 +403,17 @@ TEST(Chapter3Vault, KnifeAndBroomWaitUntilTheJewelOpensTheSafe) {
     player.drag(kJewelSlot, {500, 300});
     EXPECT_THAT(places(player, kJewel), ElementsAre(Place{500, 300}));
     EXPECT_FALSE(player.sees(kOpenSafe));
-    EXPECT_THAT(events(player.drag({300, 600}, kSocket)), IsEmpty());
+    EXPECT_THAT(withoutLog(player.drag({300, 600}, kSocket)), IsEmpty());
     EXPECT_THAT(places(player, kJewel), ElementsAre(Place{994, 163}));
     EXPECT_TRUE(player.sees(kOpenSafe));
     EXPECT_EQ(player.get("Sceane_3_lvl_3_Get_Hint_2"), 1);
 
-    EXPECT_THAT(events(player.run("tap 924 162; wait 1.1; tap 375 45")), ElementsAre(kStop, kClick));
+    EXPECT_THAT(withoutLog(player.run("tap 924 162; wait 1.1; tap 375 45")), ElementsAre(kStop, kClick));
     EXPECT_THAT(places(player, kKnife), ElementsAre(Place{375, 45}));
 }
 
 TEST(Chapter3Vault, NetGoesAtTheFiftyFirstMoveOfTheBroomOverIt) {
-    Visitor player(kVault, kSafeOpen);
+    Explorer player(kVault, kSafeOpen);
     scrub(player, kBroomSlot, kOnNet, 10);
     player.visit(kVault);
     EXPECT_EQ(player.node(kNet).opacity, 255) << "a half-swept net grows back";
@@ -451,19 +438,19 @@ TEST(Chapter3Vault, NetGoesAtTheFiftyFirstMoveOfTheBroomOverIt) {
 }
 
 TEST(Chapter3Passage, RopeGoesAtMove255AndHangsAgainUntilTheAxeIsMade) {
-    Visitor player(kPassage, kNetGone);
+    Explorer player(kPassage, kNetGone);
     scrub(player, kToolSlot, kOnRope, 200);
     EXPECT_THAT(places(player, kKnife), ElementsAre(Place{270, 50}));
     scrub(player, {900, 700}, kOnRope, 54);  // the knife comes to any drag
     EXPECT_EQ(player.node(kRope).opacity, 1);
-    EXPECT_THAT(events(player.tap(kUpArrow)), IsEmpty());
+    EXPECT_THAT(withoutLog(player.tap(kUpArrow)), IsEmpty());
     EXPECT_EQ(player.get("Sceane_3_lvl_4_Done_Task_1"), 0);
 
-    EXPECT_THAT(events(player.drag({270, 50}, kOnRope)), ElementsAre(kClick));
+    EXPECT_THAT(withoutLog(player.drag({270, 50}, kOnRope)), ElementsAre(kClick));
     EXPECT_FALSE(player.sees(kRope));
     EXPECT_FALSE(player.sees(kKnife));
     EXPECT_EQ(player.get("Sceane_3_lvl_4_Done_Task_1"), 1);
-    EXPECT_THAT(events(player.tap(kOnRope)), IsEmpty()) << "the knife is used up";
+    EXPECT_THAT(withoutLog(player.tap(kOnRope)), IsEmpty()) << "the knife is used up";
 
     player.tap(kUpArrow);
     ASSERT_EQ(player.settle(), kForge);
@@ -474,34 +461,34 @@ TEST(Chapter3Passage, RopeGoesAtMove255AndHangsAgainUntilTheAxeIsMade) {
 }
 
 TEST(Chapter3Passage, AxeMustReachTheDoorOnceAndOneDragLeavesOnce) {
-    Visitor player(kPassage, kAxeMade);
-    EXPECT_THAT(events(player.drag(kToolSlot, {200, 200})), ElementsAre(kClick));
+    Explorer player(kPassage, kAxeMade);
+    EXPECT_THAT(withoutLog(player.drag(kToolSlot, {200, 200})), ElementsAre(kClick));
     EXPECT_THAT(places(player, kAxe), ElementsAre(Place{270, 50}));
-    EXPECT_THAT(events(player.run("down 800 200; move 590 450; move 595 450; up 595 450")),
+    EXPECT_THAT(withoutLog(player.run("down 800 200; move 590 450; move 595 450; up 595 450")),
                 ElementsAre("replace Sceane_3_lvl_6 1"));
     EXPECT_THAT(places(player, kAxe), ElementsAre(Place{582, 459}));
     player.settle();
 
     player.visit(kPassage);
-    EXPECT_THAT(events(player.run("down 285 50; move 286 50; move 290 60; wait 0.6; move 582 459; up 582 459")),
+    EXPECT_THAT(withoutLog(player.run("down 285 50; move 286 50; move 290 60; wait 0.6; move 582 459; up 582 459")),
                 ElementsAre(kClick, "replace Sceane_3_lvl_6 1"));
 }
 
 TEST(Chapter3Forge, FinishedAxeLeavesAfterTwoSecondsWithOneAdHoweverOftenItIsTapped) {
-    Visitor player(kForge, kRopeCut);
+    Explorer player(kForge, kRopeCut);
     assemble(player, kAxePieces);
     EXPECT_EQ(player.get("Sceane_3_lvl_5_Task"), 1);
     EXPECT_TRUE(player.sees("Scene_3_lvl_5_axe_2.png"));
     EXPECT_FALSE(player.sees("Scene_3_lvl_5_ax_prt_1.png"));
-    EXPECT_THAT(events(player.run("wait 1; tap 464 379; wait 0.8")), IsEmpty());
-    EXPECT_THAT(events(player.run("wait 0.3")), ElementsAre("ad fullscreen", "replace Sceane_3_lvl_4 0.5"));
-    EXPECT_THAT(events(player.run("wait 3")), IsEmpty());
+    EXPECT_THAT(withoutLog(player.run("wait 1; tap 464 379; wait 0.8")), IsEmpty());
+    EXPECT_THAT(withoutLog(player.run("wait 0.3")), ElementsAre("ad fullscreen", "replace Sceane_3_lvl_4 0.5"));
+    EXPECT_THAT(withoutLog(player.run("wait 3")), IsEmpty());
     EXPECT_TRUE(player.sees(kAxe));
 }
 
 TEST(Chapter3Stair, LampIsTakenOnceAVisitAndOpensTheWayDown) {
-    Visitor player(kStair, kAxeUsed);
-    EXPECT_THAT(events(player.run("tap 170 522; wait 1.1; tap 270 45")), ElementsAre(kStop, kClick));
+    Explorer player(kStair, kAxeUsed);
+    EXPECT_THAT(withoutLog(player.run("tap 170 522; wait 1.1; tap 270 45")), ElementsAre(kStop, kClick));
     EXPECT_THAT(places(player, kLamp), ElementsAre(Place{270, 45}));
     EXPECT_THAT(places(player, kMarker), IsEmpty());
     EXPECT_TRUE(player.sees(kRight));

@@ -1,3 +1,4 @@
+#include "tests/support/Visitor.h"
 #include "tests/support/Walkthrough.h"
 
 using namespace test;
@@ -19,14 +20,11 @@ const std::string kSearchTask = "Sceane_4_lvl_1_Task", kFirstDoorState = "Sceane
                   kJigsawTask = "Sceane_4_lvl_4_1_Task", kLoftTask = "Sceane_4_lvl_6_Task",
                   kAxeTask = "Sceane_4_lvl_7_Task";
 
-const std::string kArrow = "Hint_arrow_left.png", kMarker = "Main_Obj_Plist.plist", kHint = "hint_plist.plist",
-                  kObjects = "Class_2_lvl_1_obj_%d.png", kFirstKey = "Sceane_4_lvl_1_find_key.png",
-                  kSecondKey = "Sceane_4_lvl_6_bgkey.png", kFirstHalf = "Sceane_4_lvl_2_dimnd_part_1.png",
-                  kSecondHalf = "Sceane_4_lvl_2_dimnd_part_2.png", kSunSign = "Sceane_4_lvl_2_signe.png",
-                  kSticker = "Sceane_4_lvl_4_stiker.png", kBroom = "Sceane_4_lvl_5_broom_1.png",
-                  kPicturePieces = "Sceane_4_lvl_4_pzl_%d.png";
-
-const std::string kStop = "stop-effects", kClick = "effect correct.mp3", kKnock = "effect incorrect.mp3";
+const std::string kArrow = "Hint_arrow_left.png", kObjects = "Class_2_lvl_1_obj_%d.png",
+                  kFirstKey = "Sceane_4_lvl_1_find_key.png", kSecondKey = "Sceane_4_lvl_6_bgkey.png",
+                  kFirstHalf = "Sceane_4_lvl_2_dimnd_part_1.png", kSecondHalf = "Sceane_4_lvl_2_dimnd_part_2.png",
+                  kSunSign = "Sceane_4_lvl_2_signe.png", kSticker = "Sceane_4_lvl_4_stiker.png",
+                  kBroom = "Sceane_4_lvl_5_broom_1.png", kPicturePieces = "Sceane_4_lvl_4_pzl_%d.png";
 
 constexpr Spot kNowhere{700, 620}, kRightButton{905, 50}, kLeftButton{115, 50}, kSocket{367, 429}, kGap{408, 348},
     kStone{50, 424}, kHeap{461, 389};
@@ -53,30 +51,17 @@ std::string point(Spot at) {
     return std::to_string(std::lround(at.x)) + ',' + std::to_string(std::lround(at.y));
 }
 
-std::string logged(const std::string& key, int value) {
-    return "log " + key + "===" + std::to_string(value);
-}
-
-Lines withoutLog(Lines lines) {
-    std::erase_if(lines, [](const std::string& line) { return line.starts_with("log "); });
-    return lines;
-}
-
 // A player who has just come into a scene, and has waited until it takes touches. The screen is a wide one, so that
 // whatever forgets to stretch with it is out of place.
-struct Visitor : Player {
-    explicit Visitor(const std::string& sceneClass, const SavedState& saved = {}, double patience = 2)
-        : Player(kWideScreen) {
-        for (const auto& [key, value] : saved) set(key, value);
-        enter(sceneClass);
-        pause(patience);
-    }
+struct Guest : Visitor {
+    explicit Guest(const std::string& sceneClass, const SavedState& saved = {}, double patience = 2)
+        : Visitor(sceneClass, saved, kWideScreen, patience) {}
 
     // Where `file` can be seen, in drawing order.
     Lines seen(const std::string& file) {
         Lines places;
         for (const NodeInfo& each : nodes(file))
-            if (each.visible && (each.width > 0 || file.ends_with(".plist"))) places.push_back(point({each.x, each.y}));
+            if (isSeen(each)) places.push_back(point({each.x, each.y}));
         return places;
     }
 
@@ -89,7 +74,7 @@ struct Visitor : Player {
 }  // namespace
 
 TEST(Chapter4, IsPlayedRoundTheHallToTheChapelYard) {
-    Visitor player(kDarkHall);
+    Guest player(kDarkHall);
     Lines road;
     while (road.size() < 20 && player.scene() != kChapelYard) {
         playScene(player);
@@ -111,8 +96,8 @@ TEST(Chapter4, EachMoveSoundsAndFadesAsItShould) {
         std::string change;
         Lines after{};
     } moves[] = {
-        {kDarkHall, {}, {985, 640}, {kClick}, "Sceane_3_lvl_6 1", {kKnock}},
-        {kDarkHall, {{kSearchTask, 1}}, {525, 466}, {kClick}, kIdol + " 1", {kKnock}},
+        {kDarkHall, {}, {985, 640}, {kClick}, "Sceane_3_lvl_6 1", {kMiss}},
+        {kDarkHall, {{kSearchTask, 1}}, {525, 466}, {kClick}, kIdol + " 1", {kMiss}},
         {kHall, {}, {40, 636}, {kStop, kClick, kStop, "stop-music", "music BG_1.mp3"}, kDarkHall + " 1"},
         {kHall, {{kFirstDoorState, 2}}, {519, 478}, click, kIdol + " 1"},
         {kHall, kWithSecondKey, {209, 380}, clickAndTrack, kArmoury + " 1"},
@@ -138,7 +123,7 @@ TEST(Chapter4, EachMoveSoundsAndFadesAsItShould) {
     };
     // clang-format on
     for (const auto& move : moves) {
-        Visitor player(move.from, move.saved);
+        Guest player(move.from, move.saved);
         Lines expected = move.before;
         expected.push_back("replace " + move.change);
         expected.insert(expected.end(), move.after.begin(), move.after.end());
@@ -151,7 +136,7 @@ TEST(Chapter4, NoWayOnAnswersBeforeItIsEarned) {
                                                    {kHall, {310, 500}},      {kIdol, {501, 523}}, {kStudy, {40, 636}},
                                                    {kStoreroom, {638, 468}}, {kChasm, {50, 617}}, {kLoft, {833, 607}}};
     for (const auto& [scene, arrow] : arrows) {
-        Visitor player(scene);
+        Guest player(scene);
         player.tap(arrow);
         EXPECT_EQ(player.settle(), scene) << point(arrow);
     }
@@ -216,7 +201,7 @@ TEST(Chapter4, EachSceneIsFoundAsTheSaveLeftIt) {
     };
     // clang-format on
     for (const auto& view : views) {
-        Visitor player(view.scene, view.saved);
+        Guest player(view.scene, view.saved);
         for (const auto& [file, places] : view.seen)
             EXPECT_EQ(player.seen(file), places) << file << " in " << view.scene << testing::PrintToString(view.saved);
     }
@@ -260,17 +245,17 @@ TEST(Chapter4, TheClockPointsAtTheNextStep) {
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.scene + testing::PrintToString(each.saved) + each.steps);
-        Visitor player(each.scene, each.saved, 23);
+        Guest player(each.scene, each.saved, 23);
         player.run(each.steps);
         EXPECT_EQ(std::ranges::count(player.tap(kRightButton), kClick), each.clock != kNeverStarted);
         EXPECT_EQ(std::ranges::count(player.run("wait 1.1"), "log Time 59==="), each.clock == kRecharges);
-        EXPECT_EQ(player.seen(kHint), each.targets);
+        EXPECT_EQ(player.seen(kFlyingHint), each.targets);
     }
 }
 
 TEST(Chapter4, TheJigsawsTakeNoTouchForASecondAndAHalf) {
     for (const std::string& scene : {kJigsaw, kArmoury}) {
-        Visitor player(scene, {}, 0.9);
+        Guest player(scene, {}, 0.9);
         EXPECT_TRUE(player.sees("blank_level.png"));
         player.pause(0.45);
         EXPECT_FALSE(player.sees("blank_level.png"));
@@ -281,7 +266,7 @@ TEST(Chapter4, TheJigsawsTakeNoTouchForASecondAndAHalf) {
 }
 
 TEST(Chapter4DarkHall, OnlyTheHintButtonAnswersUntilTheLampGoesOut) {
-    Visitor player(kDarkHall, {}, 1.5);
+    Guest player(kDarkHall, {}, 1.5);
     EXPECT_THAT(player.tap({867, 203}), ElementsAre(testing::StartsWith("log Toched Ended")));
     player.tap(kRightButton);
     EXPECT_THAT(player.seen("hint_pilist.plist"), ElementsAre("867,203"));
@@ -292,16 +277,16 @@ TEST(Chapter4DarkHall, OnlyTheHintButtonAnswersUntilTheLampGoesOut) {
     EXPECT_TRUE(player.sees("Scene_3_lvl_6_lamp.png"));
     EXPECT_THAT(player.run("wait 0.02"), ElementsAre("log 0"));
     EXPECT_FALSE(player.sees("Transparnt_bg.png") || player.sees("Scene_3_lvl_6_lamp.png"));
-    EXPECT_THAT(withoutLog(player.tap({867, 203})), ElementsAre(kClick, kKnock));
+    EXPECT_THAT(withoutLog(player.tap({867, 203})), ElementsAre(kClick, kMiss));
     EXPECT_THAT(player.run("tap 700 655; wait 5"), IsEmpty());
 }
 
 TEST(Chapter4DarkHall, TheKeyThatIsFoundLeadsStraightToTheHall) {
-    Visitor player(kDarkHall);
+    Guest player(kDarkHall);
     findAll(player, kObjects);
     EXPECT_THAT(player.run("wait 2.1"), ElementsAre("log Evidance_Find....", logged(kSearchTask, 1)));
     EXPECT_FALSE(player.sees(kArrow));
-    EXPECT_THAT(withoutLog(player.tap({471, 365})), ElementsAre(kClick, "replace " + kHall + " 1", kKnock));
+    EXPECT_THAT(withoutLog(player.tap({471, 365})), ElementsAre(kClick, "replace " + kHall + " 1", kMiss));
     // One more click is heard as the hall comes into view.
     EXPECT_THAT(withoutLog(player.run("wait 1.1")), ElementsAre(kStop, kClick));
     EXPECT_EQ(player.scene(), kHall);
@@ -309,14 +294,14 @@ TEST(Chapter4DarkHall, TheKeyThatIsFoundLeadsStraightToTheHall) {
 
 TEST(Chapter4DarkHall, OnceSolvedATouchAtTheRightEdgeMarksTheWayBack) {
     for (const int solved : {0, 1}) {
-        Visitor player(kDarkHall, {{kSearchTask, solved}});
+        Guest player(kDarkHall, {{kSearchTask, solved}});
         player.run("tap 900 560; tap 1000 560");
         EXPECT_EQ(player.seen("hint_pilist.plist"), solved ? Lines{"985,660"} : Lines{});
     }
 }
 
 TEST(Chapter4Hall, AKeyStaysWhereItIsLetGoAndOpensItsDoorOnce) {
-    Visitor player(kHall);
+    Guest player(kHall);
     player.drag({260, 45}, {205, 365});
     EXPECT_THAT(player.seen(kFirstKey), ElementsAre("205,365"));
     EXPECT_FALSE(player.sees(kMarker));
@@ -328,25 +313,25 @@ TEST(Chapter4Hall, AKeyStaysWhereItIsLetGoAndOpensItsDoorOnce) {
 }
 
 TEST(Chapter4Hall, TheSecondKeyInItsLockLeadsOnByItself) {
-    Visitor player(kHall, kWithSecondKey);
+    Guest player(kHall, kWithSecondKey);
     EXPECT_THAT(player.run("down 276 53; move 205 365"),
                 ElementsAre(kStop, kClick, logged("Sceane_4_lvl_1_1_Hint_2", 1), "effect Stone open.mp3", kStop,
                             "stop-music", "music BG_2.mp3", "replace " + kArmoury + " 0.5"));
 }
 
 TEST(Chapter4Hall, TheClockAnswersWhileItsHandGoesRoundButHintsOnceAVisit) {
-    Visitor player(kHall);
+    Guest player(kHall);
     player.tap(kRightButton);
     EXPECT_THAT(player.tap(kRightButton), Not(Contains(kClick)));
     EXPECT_THAT(player.run("wait 18.5; tap 905 50"), Contains(kClick));
-    EXPECT_EQ(player.nodes(kHint).size(), 1);
+    EXPECT_EQ(player.nodes(kFlyingHint).size(), 1);
 
     player.run("enter " + kHall + "; wait 2; tap 905 50");
-    EXPECT_TRUE(player.sees(kHint));
+    EXPECT_TRUE(player.sees(kFlyingHint));
 }
 
 TEST(Chapter4Idol, TheTouchAfterTheSecondHalfOpensTheSocketWithOneSound) {
-    Visitor player(kIdol);
+    Guest player(kIdol);
     EXPECT_THAT(player.run("down 24 446; move 367 429; up 367 429"),
                 ElementsAre(kStop, kClick, "flush", logged("Sceane_4_lvl_2_Task_1", 1), "log Diamon_part_1 intersect",
                             "flush", logged("Sceane_4_lvl_2_Task_1", 2), testing::StartsWith("log Toched")));
@@ -375,7 +360,7 @@ TEST(Chapter4Idol, TheTouchAfterTheSecondHalfOpensTheSocketWithOneSound) {
 }
 
 TEST(Chapter4Idol, APuzzleLeftHalfDoneIsPlayedAgainFromTheStart) {
-    Visitor player(kIdol, halves(2, 1));
+    Guest player(kIdol, halves(2, 1));
     player.tap({24, 446});
     EXPECT_THAT(player.saved(), IsSupersetOf(halves(1, 1)));
     playScene(player);
@@ -384,7 +369,7 @@ TEST(Chapter4Idol, APuzzleLeftHalfDoneIsPlayedAgainFromTheStart) {
 
 TEST(Chapter4Study, TheSignOpensTheBoxAndEndsInItsSlotHoweverOftenItIsTapped) {
     const std::string sign = "Sceane_4_lvl_3_signe.png";
-    Visitor player(kStudy);
+    Guest player(kStudy);
     EXPECT_THAT(player.run("down 725 203"), ElementsAre(kStop, kClick, logged(kStudyTask, 1)));
     EXPECT_TRUE(player.sees(kArrow) && player.sees("Sceane_4_lvl_3_open.png"));
     player.run("up 725 203; wait 0.4");
@@ -394,7 +379,7 @@ TEST(Chapter4Study, TheSignOpensTheBoxAndEndsInItsSlotHoweverOftenItIsTapped) {
 }
 
 TEST(Chapter4Storeroom, TheStickerOpensAJigsawThatWasLeftUnsolved) {
-    Visitor player(kStoreroom);
+    Guest player(kStoreroom);
     player.tap({194, 192});
     player.arriveIn(kJigsaw);
     player.tap({59, 621});
@@ -411,14 +396,14 @@ TEST(Chapter4Storeroom, TheJigsawDecidesWhetherStickerOrSignAnswers) {
     } cases[] = {{1, 0, 255, 250}, {1, 1, 250, 255}, {1, 2, 255, 250},
                  {2, 0, 250, 250}, {2, 1, 250, 255}, {2, 2, 255, 250}};
     for (const auto& each : cases) {
-        Visitor player(kStoreroom, storeroom(each.room, each.jigsaw));
+        Guest player(kStoreroom, storeroom(each.room, each.jigsaw));
         EXPECT_EQ(player.node(kSticker).opacity, each.sticker) << each.room << ' ' << each.jigsaw;
         EXPECT_EQ(player.node(kSunSign).opacity, each.sign) << each.room << ' ' << each.jigsaw;
     }
 }
 
 TEST(Chapter4Storeroom, TheStickerDoesNotShutTheWayOnAgain) {
-    Visitor player(kStoreroom, storeroom(2, 2));
+    Guest player(kStoreroom, storeroom(2, 2));
     EXPECT_EQ(player.tap({273, 48}).back(), logged(kStoreroomTask, 2));
     player.arriveIn(kJigsaw);
     player.tap({59, 621});
@@ -429,7 +414,7 @@ TEST(Chapter4Storeroom, TheStickerDoesNotShutTheWayOnAgain) {
 // The second time round too: that is how a player who left the sign on the wall gets it.
 TEST(Chapter4Jigsaw, TheBroomLeadsBackToAStoreroomWhoseSignIsLoose) {
     for (const int before : {0, 2}) {
-        Visitor player(kJigsaw, storeroom(1, before));
+        Guest player(kJigsaw, storeroom(1, before));
         assemble(player, kPicturePieces);
         EXPECT_EQ(player.get(kJigsawTask), 1);
         EXPECT_TRUE(player.sees("Sceane_4_lvl_4_pzl.png"));
@@ -456,15 +441,15 @@ TEST(Chapter4Jigsaw, TheHintButtonWorksOnceAVisit) {
         std::string target;
     } cases[] = {{0, false, "113,500"}, {0, true, "512,384"}, {2, false, "59,621"}};
     for (const auto& each : cases) {
-        Visitor player(kJigsaw, storeroom(1, each.before));
+        Guest player(kJigsaw, storeroom(1, each.before));
         if (each.solve) assemble(player, kPicturePieces);
         player.run("tap 115 50; wait 1.1; tap 115 50");
-        EXPECT_THAT(player.seen(kHint), ElementsAre(each.target));
+        EXPECT_THAT(player.seen(kFlyingHint), ElementsAre(each.target));
     }
 }
 
 TEST(Chapter4Chasm, PlanksThenSignsThenTheCrystalOpenTheGate) {
-    Visitor player(kChasm);
+    Guest player(kChasm);
     player.drag({261, 52}, kStone);
     EXPECT_THAT(withoutLog(player.tap({300, 337})), ElementsAre("flush"));
     player.drag({487, 45}, kGap);
@@ -491,7 +476,7 @@ TEST(Chapter4Chasm, PlanksThenSignsThenTheCrystalOpenTheGate) {
 }
 
 TEST(Chapter4Chasm, APlankLaidAgainDoesNotUndoASign) {
-    Visitor player(kChasm, bridge(3, 2, 1, 1));
+    Guest player(kChasm, bridge(3, 2, 1, 1));
     player.drag({261, 52}, kStone);
     player.drag({330, 50}, kStone);
     // The upper plank comes off the bridge first.
@@ -503,7 +488,7 @@ TEST(Chapter4Chasm, APlankLaidAgainDoesNotUndoASign) {
 }
 
 TEST(Chapter4Loft, TheBroomSweepsTheHeapOffTheKey) {
-    Visitor player(kLoft);
+    Guest player(kLoft);
     EXPECT_THAT(player.run("down 270 48; move 461 389; move 463 389"),
                 ElementsAre(kStop, kClick, "flush", logged(kLoftTask, 1)));
     player.run("up 463 389");
@@ -519,7 +504,7 @@ TEST(Chapter4Loft, TheBroomSweepsTheHeapOffTheKey) {
 }
 
 TEST(Chapter4Loft, TheBroomDoesNotTakeAwayAKeyFoundByLuck) {
-    Visitor player(kLoft);
+    Guest player(kLoft);
     player.tap({471, 382});
     EXPECT_THAT(player.drag({270, 48}, kHeap), Contains(logged(kLoftTask, 2)));
     player.tap({833, 607});
@@ -529,7 +514,7 @@ TEST(Chapter4Loft, TheBroomDoesNotTakeAwayAKeyFoundByLuck) {
 
 TEST(Chapter4Armoury, TheAxeIsMadeAndTakenAsOftenAsThePlayerLikes) {
     for (const int before : {0, 2}) {
-        Visitor player(kArmoury, {{kAxeTask, before}});
+        Guest player(kArmoury, {{kAxeTask, before}});
         player.tap({458, 397});
         player.drag({888, 206}, {524, 439});
         EXPECT_EQ(player.get(kAxeTask), before);
@@ -545,9 +530,9 @@ TEST(Chapter4Armoury, TheAxeIsMadeAndTakenAsOftenAsThePlayerLikes) {
 TEST(Chapter4Armoury, TheHintButtonAnswersEveryTap) {
     const Lines targets[] = {{"113,500", "113,500"}, {"458,397", "458,397"}, {}};
     for (const int task : {0, 1, 2}) {
-        Visitor player(kArmoury, {{kAxeTask, task}});
+        Guest player(kArmoury, {{kAxeTask, task}});
         player.tap(kLeftButton);
         EXPECT_THAT(player.run("tap 115 50; wait 1.1"), Contains(kClick));
-        EXPECT_EQ(player.seen(kHint), targets[task]);
+        EXPECT_EQ(player.seen(kFlyingHint), targets[task]);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app/state/Progress.h"
 #include "app/state/SoundSwitch.h"
+#include "tests/support/Visitor.h"
 #include "tests/support/Walkthrough.h"
 
 using namespace test;
@@ -20,15 +21,14 @@ const std::string kYardTask = "Sceane_5_lvl_1_Task", kDoorTask = "Sceane_5_lvl_1
                   kBoxTask = "Sceane_5_lvl_3_Task_1", kHammerTask = "Sceane_5_lvl_3_Task_2",
                   kCryptTask = "Sceane_5_lvl_4_Task", kTombTask = "Sceane_5_lvl_5_Task";
 
-const std::string kExit = "Hint_arrow_left.png", kMarker = "Main_Obj_Plist.plist", kHint = "hint_plist.plist",
-                  kAxe = "Sceane_4_lvl_7_ax.png", kOpenDoor = "Sceane_5_lvl_open_dor.png",
-                  kChisel = "Sceane_5_lvl_1_tool.png", kBasket = "Sceane_5_lvl_2_bakets.png",
-                  kHammer = "Sceane_5_lvl_2_Hammer.png", kClosedBox = "Sceane_5_lvl_3_box_1.png",
-                  kOpenBox = "Sceane_5_lvl_3_box_2.png", kBrokenBox = "Sceane_5_lvl_3_box_4.png",
-                  kSkeleton = "Sceane_5_lvll_3_Skeleton.png", kArrow = "Sceane_5_lvl_3_arrow.png",
-                  kSkull = "Sceane_5_lvl_3_Skull.png", kBow = "Sceane_5_lvl_4_blow.png",
-                  kWall = "Sceane_5_lvl_4_Stone_Wall.png", kVampire = "Sceane_5_vampair.png",
-                  kMessage = "FInal_Msg.png";
+const std::string kExit = "Hint_arrow_left.png", kAxe = "Sceane_4_lvl_7_ax.png",
+                  kOpenDoor = "Sceane_5_lvl_open_dor.png", kChisel = "Sceane_5_lvl_1_tool.png",
+                  kBasket = "Sceane_5_lvl_2_bakets.png", kHammer = "Sceane_5_lvl_2_Hammer.png",
+                  kClosedBox = "Sceane_5_lvl_3_box_1.png", kOpenBox = "Sceane_5_lvl_3_box_2.png",
+                  kBrokenBox = "Sceane_5_lvl_3_box_4.png", kSkeleton = "Sceane_5_lvll_3_Skeleton.png",
+                  kArrow = "Sceane_5_lvl_3_arrow.png", kSkull = "Sceane_5_lvl_3_Skull.png",
+                  kBow = "Sceane_5_lvl_4_blow.png", kWall = "Sceane_5_lvl_4_Stone_Wall.png",
+                  kVampire = "Sceane_5_vampair.png", kMessage = "FInal_Msg.png";
 
 constexpr Spot kBack{40, 636}, kJournal{115, 50}, kClock{905, 50}, kMiddle{512, 384}, kNowhere{760, 740};
 constexpr Spot kChiselSlot{285, 50}, kHammerSlot{460, 50}, kInBox{538, 338};
@@ -36,15 +36,11 @@ constexpr Spot kChiselSlot{285, 50}, kHammerSlot{460, 50}, kInBox{538, 338};
 // The clock takes this long to go round, and answers only then.
 constexpr double kClockRound = 20.3;
 
-const Lines kNothing, kClick{"stop-effects", "effect correct.mp3"};
+const Lines kNothing, kClicked{kStop, kClick};
 
 Lines operator+(Lines lines, const std::string& more) {
     lines.push_back(more);
     return lines;
-}
-
-std::string logged(const std::string& key, int value) {
-    return "log " + key + "===" + std::to_string(value);
 }
 
 std::string at(const std::string& file, double x, double y) {
@@ -54,15 +50,9 @@ std::string at(const std::string& file, double x, double y) {
 }
 
 // Plays one scene of the chapter. The screen is wide, so that anything that misses the screen scale shows.
-class Visitor : public Player {
+class Hunter : public Visitor {
 public:
-    explicit Visitor(const std::string& scene, const SavedState& saved = {}) : Player(kWideScreen) {
-        for (const auto& [key, value] : saved) set(key, value);
-        visit(scene);
-    }
-
-    // Enters, and waits for the strip to rise.
-    void visit(const std::string& scene) { run("enter " + scene + "; wait 1.4"); }
+    explicit Hunter(const std::string& scene, const SavedState& saved = {}) : Visitor(scene, saved, kWideScreen, 1.4) {}
 
     Lines touch(Spot spot) { return withoutTouchEnd(tap(spot)); }
     Lines carry(Spot from, Spot to) { return withoutTouchEnd(drag(from, to)); }
@@ -74,19 +64,16 @@ public:
                                                   kSkull,  kBow,       kWall,    kVampire,   kMessage};
         Lines seen;
         for (const NodeInfo& each : nodes())
-            if (things.contains(each.file) && each.visible && (each.width > 0 || each.file == kMarker))
-                seen.push_back(at(each.file, each.x, each.y));
+            if (things.contains(each.file) && isSeen(each)) seen.push_back(at(each.file, each.x, each.y));
         return seen;
     }
 
     // Taps the clock, and gives the places where its new hints end up.
     Lines askClock() {
-        const size_t earlier = nodes(kHint).size();
-        clockSaid = touch(kClock);
-        pause(1);
         Lines targets;
-        for (const NodeInfo& hint : nodes(kHint)) targets.push_back(at("hint", hint.x, hint.y));
-        return {targets.begin() + earlier, targets.end()};
+        for (const NodeInfo& hint : hintsFrom(kClock)) targets.push_back(at("hint", hint.x, hint.y));
+        said = withoutTouchEnd(said);
+        return targets;
     }
 
     // The sprite whose picture's name begins so, whichever of its frames it shows.
@@ -103,13 +90,8 @@ public:
     // As a multiple of the screen scale.
     double widthScale(const std::string& name) { return sprite(name).scale.x / game::scaled(1).x; }
 
-    Lines clockSaid;
-
 private:
-    static Lines withoutTouchEnd(Lines lines) {
-        std::erase_if(lines, [](const std::string& line) { return line.starts_with("log Toched Ended"); });
-        return lines;
-    }
+    static Lines withoutTouchEnd(Lines lines) { return without(lines, {"log Toched Ended"}); }
 };
 
 const Lines kShutOssuary{at(kClosedBox, 512, 384), at(kChisel, 285, 50),  at(kHammer, 460, 50),
@@ -127,29 +109,29 @@ TEST(Chapter5Ways, EachArrowSoundsCallsItsAdAndFadesInOrder) {
         Spot arrow;
         Lines expected;
     } ways[] = {
-        {kYard, {}, kBack, kClick + "replace Sceane_4_lvl_1_1 0.5"},
+        {kYard, {}, kBack, kClicked + "replace Sceane_4_lvl_1_1 0.5"},
         {kYard, {}, {100, 240}, {"replace Sceane_5_lvl_1_1 1", logged(kYardTask, 1), "ad hide"}},
-        {kDoor, {}, kBack, kClick + "replace Sceane_5_lvl_1 0.5"},
+        {kDoor, {}, kBack, kClicked + "replace Sceane_5_lvl_1 0.5"},
         {kDoor, {}, {731, 355}, kNothing},
-        {kDoor, {{kDoorTask, 1}}, {731, 355}, kClick + "ad fullscreen" + "replace Sceane_5_lvl_1_2 0.5"},
-        {kVestry, {}, kBack, kClick + "replace Sceane_5_lvl_1_1 0.5"},
+        {kDoor, {{kDoorTask, 1}}, {731, 355}, kClicked + "ad fullscreen" + "replace Sceane_5_lvl_1_2 0.5"},
+        {kVestry, {}, kBack, kClicked + "replace Sceane_5_lvl_1_1 0.5"},
         {kVestry, {}, {930, 615}, kNothing},
-        {kVestry, {{kVestryTask, 1}}, {930, 615}, kClick + "ad fullscreen" + "replace Sceane_5_lvl_2 0.5"},
-        {kCloister, {}, kBack, kClick + "replace Sceane_5_lvl_1_2 0.5"},
-        {kCloister, {}, {164, 342}, kClick + "ad hide" + "replace Sceane_5_lvl_2_1 0.5"},
-        {kWell, {}, kBack, kClick + "replace Sceane_5_lvl_2 0.5"},
+        {kVestry, {{kVestryTask, 1}}, {930, 615}, kClicked + "ad fullscreen" + "replace Sceane_5_lvl_2 0.5"},
+        {kCloister, {}, kBack, kClicked + "replace Sceane_5_lvl_1_2 0.5"},
+        {kCloister, {}, {164, 342}, kClicked + "ad hide" + "replace Sceane_5_lvl_2_1 0.5"},
+        {kWell, {}, kBack, kClicked + "replace Sceane_5_lvl_2 0.5"},
         {kWell, {{kWellTask, 1}}, {953, 686}, kNothing},
-        {kOssuary, {}, kBack, kClick + "replace Sceane_5_lvl_2_1 0.5"},
+        {kOssuary, {}, kBack, kClicked + "replace Sceane_5_lvl_2_1 0.5"},
         {kOssuary, {}, {890, 668}, kNothing},
-        {kOssuary, {{kBoxTask, 3}}, {890, 668}, kClick + "ad hide" + "replace Sceane_5_lvl_4 0.5"},
-        {kCrypt, {}, kBack, kClick + "replace Sceane_5_lvl_3 0.5"},
+        {kOssuary, {{kBoxTask, 3}}, {890, 668}, kClicked + "ad hide" + "replace Sceane_5_lvl_4 0.5"},
+        {kCrypt, {}, kBack, kClicked + "replace Sceane_5_lvl_3 0.5"},
         {kCrypt, {{kCryptTask, 1}}, {890, 668}, kNothing},
-        {kCrypt, {{kCryptTask, 2}}, {890, 668}, kClick + "ad fullscreen" + "replace Sceane_5_lvl_5 0.5"},
+        {kCrypt, {{kCryptTask, 2}}, {890, 668}, kClicked + "ad fullscreen" + "replace Sceane_5_lvl_5 0.5"},
         {kTomb, {}, kBack, kNothing},
         {kTomb, {}, {890, 668}, kNothing},
     };
     for (const auto& way : ways) {
-        Visitor player(way.scene, way.saved);
+        Hunter player(way.scene, way.saved);
         Lines said = player.touch(way.arrow);
         // What the next scene reads as it is set up is its own affair.
         std::erase_if(said, [&](const std::string& line) {
@@ -183,7 +165,7 @@ TEST(Chapter5Ways, AnOpenWayOnIsThereAtOnceOrGrowsOutOfNothing) {
         {kCrypt, {{kCryptTask, 2}}, true},
     };
     for (const auto& entry : entries) {
-        Visitor player(entry.scene, entry.saved);
+        Hunter player(entry.scene, entry.saved);
         EXPECT_NEAR(player.widthScale(kExit), 0.9, 0.001) << entry.scene;
         player.enter(entry.scene);
         EXPECT_NEAR(player.widthScale(kExit), entry.grows ? 0 : 1, 0.06) << entry.scene;
@@ -218,7 +200,7 @@ TEST(Chapter5Views, EachPlaceLooksAsTheSavedGameLeftIt) {
         {kTomb, {}, {at(kVampire, 510, 600), at(kMarker, 483, 82)}},
     };
     for (const auto& view : views)
-        EXPECT_THAT(Visitor(view.scene, view.saved).view(), UnorderedElementsAreArray(view.expected))
+        EXPECT_THAT(Hunter(view.scene, view.saved).view(), UnorderedElementsAreArray(view.expected))
             << view.scene << ' ' << testing::PrintToString(view.saved);
 }
 
@@ -232,9 +214,9 @@ TEST(Chapter5Views, EachPlaceLogsWhereATouchEndsAndLeavesTheMusicPlaying) {
 
 TEST(Chapter5Strip, TheJournalOpensInFourPlacesOnly) {
     for (const std::string& scene : {kDoor, kVestry, kCloister, kCrypt})
-        EXPECT_EQ(Visitor(scene).touch(kJournal), kClick) << scene;
+        EXPECT_EQ(Hunter(scene).touch(kJournal), kClicked) << scene;
     for (const std::string& scene : {kYard, kWell, kOssuary})
-        EXPECT_EQ(Visitor(scene).touch(kJournal), kNothing) << scene;
+        EXPECT_EQ(Hunter(scene).touch(kJournal), kNothing) << scene;
 }
 
 TEST(Chapter5Strip, AClockThatIsNeverStartedGivesNoHint) {
@@ -247,10 +229,10 @@ TEST(Chapter5Strip, AClockThatIsNeverStartedGivesNoHint) {
                                                          {kOssuary, {{kBoxTask, 2}, {kHammerTask, 2}}},
                                                          {kCrypt, {{kCryptTask, 1}}}};
     for (const auto& [scene, saved] : visits) {
-        Visitor player(scene, saved);
+        Hunter player(scene, saved);
         player.pause(kClockRound);
         EXPECT_EQ(player.askClock(), kNothing) << scene;
-        EXPECT_EQ(player.clockSaid, kNothing) << scene;
+        EXPECT_EQ(player.said, kNothing) << scene;
         EXPECT_EQ(player.sprite("Clock_").opacity, 250) << scene;
     }
 }
@@ -271,7 +253,7 @@ TEST(Chapter5Items, AnItemLetGoGoesBackAndFollowsTheNextDragFromAnywhere) {
     };
     for (const auto& each : items) {
         SCOPED_TRACE(each.item);
-        Visitor player(each.scene);
+        Hunter player(each.scene);
         player.tap(each.first);
         EXPECT_EQ(player.carry(kNowhere, each.target), kNothing);
         player.drag(each.slot, kNowhere);
@@ -282,18 +264,18 @@ TEST(Chapter5Items, AnItemLetGoGoesBackAndFollowsTheNextDragFromAnywhere) {
 }
 
 TEST(Chapter5Yard, OnALaterVisitTheClockPointsTheWayForEveryTapOnceTheStripIsUp) {
-    Visitor player(kYard, {{kYardTask, 1}});
+    Hunter player(kYard, {{kYardTask, 1}});
     player.run("enter " + kYard + "; wait 1.15");
     EXPECT_EQ(player.askClock(), kNothing);
     for (int taps = 0; taps < 2; ++taps) {
         EXPECT_THAT(player.askClock(), ElementsAre(at("hint", 100, 240)));
-        EXPECT_EQ(player.clockSaid, kNothing);
+        EXPECT_EQ(player.said, kNothing);
     }
 }
 
 TEST(Chapter5Door, YieldsTheMomentTheAxeMeetsItAndThatIsSaved) {
-    Visitor player(kDoor);
-    EXPECT_EQ(player.run("down 300 50"), kClick);
+    Hunter player(kDoor);
+    EXPECT_EQ(player.run("down 300 50"), kClicked);
     EXPECT_FALSE(player.sees(kMarker));
     EXPECT_THAT(player.run("move 711 370"), ElementsAre("flush", logged(kDoorTask, 1)));
     EXPECT_THAT(player.view(), ElementsAre(at(kOpenDoor, 512, 384), at(kExit, 731, 355)));
@@ -301,8 +283,8 @@ TEST(Chapter5Door, YieldsTheMomentTheAxeMeetsItAndThatIsSaved) {
 }
 
 TEST(Chapter5Vestry, TheChiselGlidesToItsSlotEvenIfTappedOnTheWay) {
-    Visitor player(kVestry);
-    const Lines taken = kClick + logged(kVestryTask, 1);
+    Hunter player(kVestry);
+    const Lines taken = kClicked + logged(kVestryTask, 1);
     EXPECT_EQ(player.touch(kMiddle), taken);
     EXPECT_GT(player.widthScale(kExit), 0.9);
     player.pause(0.5);
@@ -313,15 +295,15 @@ TEST(Chapter5Vestry, TheChiselGlidesToItsSlotEvenIfTappedOnTheWay) {
 }
 
 TEST(Chapter5Well, TheBasketHasToBringUpTheHammerOnEveryVisit) {
-    Visitor player(kWell);
+    Hunter player(kWell);
     for (int visits = 0; visits < 2; ++visits) {
         EXPECT_EQ(player.nodes().at(1).file, kHammer) << "the scenery covers it";
         EXPECT_EQ(player.touch({953, 686}), kNothing);
-        EXPECT_EQ(player.carry({264, 52}, {539, 344}), kClick + logged(kWellTask, 1));
+        EXPECT_EQ(player.carry({264, 52}, {539, 344}), kClicked + logged(kWellTask, 1));
         EXPECT_THAT(player.view(), ElementsAre(at(kHammer, 341, 56), at(kExit, 953, 686)));
         EXPECT_EQ(player.node(kHammer).z, 10);
         EXPECT_NEAR(player.widthScale(kHammer), 0.5, 0.001);
-        EXPECT_EQ(player.touch({953, 686}), kClick + "ad fullscreen" + logged(kBoxTask, 0) + logged(kHammerTask, 0) +
+        EXPECT_EQ(player.touch({953, 686}), kClicked + "ad fullscreen" + logged(kBoxTask, 0) + logged(kHammerTask, 0) +
                                                 "replace Sceane_5_lvl_3 0.5");
         player.settle();
         player.tap(kBack);
@@ -330,19 +312,19 @@ TEST(Chapter5Well, TheBasketHasToBringUpTheHammerOnEveryVisit) {
 }
 
 TEST(Chapter5Ossuary, LidToolsArrowAndSkullAnswerOnlyInTheirTurn) {
-    Visitor player(kOssuary);
+    Hunter player(kOssuary);
     const Spot arrow{516, 266}, skull{906, 190};
     for (const Spot early : {kChiselSlot, kHammerSlot, skull}) EXPECT_EQ(player.carry(early, kInBox), kNothing);
     EXPECT_THAT(player.view(), UnorderedElementsAreArray(kShutOssuary));
 
-    EXPECT_EQ(player.touch(kMiddle), kClick);
+    EXPECT_EQ(player.touch(kMiddle), kClicked);
     EXPECT_TRUE(player.sees(kOpenBox) && !player.sees(kClosedBox));
     for (const Spot spot : {kMiddle, arrow}) EXPECT_EQ(player.touch(spot), kNothing);
 
-    EXPECT_EQ(player.carry(kHammerSlot, kInBox), kClick + logged(kHammerTask, 1));
+    EXPECT_EQ(player.carry(kHammerSlot, kInBox), kClicked + logged(kHammerTask, 1));
     EXPECT_THAT(player.view(), Contains(at(kHammer, 407, 346)));
     EXPECT_EQ(player.touch({407, 346}), kNothing);
-    EXPECT_EQ(player.carry(kChiselSlot, kInBox), kClick + logged(kBoxTask, 1) + logged(kBoxTask, 2));
+    EXPECT_EQ(player.carry(kChiselSlot, kInBox), kClicked + logged(kBoxTask, 1) + logged(kBoxTask, 2));
     EXPECT_THAT(player.view(), ElementsAre(at(kBrokenBox, 512, 384), at(kSkeleton, 530, 300), at(kArrow, 516, 266),
                                            at(kSkull, 906, 190), at(kMarker, 512, 384), at(kMarker, 530, 300)));
 
@@ -355,7 +337,7 @@ TEST(Chapter5Ossuary, LidToolsArrowAndSkullAnswerOnlyInTheirTurn) {
 }
 
 TEST(Chapter5Ossuary, OneToolIsInHandAtATimeAndTheDustFollowsTheFinger) {
-    Visitor player(kOssuary);
+    Hunter player(kOssuary);
     player.run("tap 512 384; tap 460 50; down 285 50; move 200 700");
     EXPECT_THAT(player.view(), testing::IsSupersetOf({at(kChisel, 200, 700), at(kHammer, 460, 50)}));
     EXPECT_NEAR(player.widthScale(kChisel), 0.7, 0.001);
@@ -372,7 +354,7 @@ TEST(Chapter5Ossuary, OneToolIsInHandAtATimeAndTheDustFollowsTheFinger) {
 
 TEST(Chapter5Ossuary, AToolPutInOnAnEarlierVisitStillCounts) {
     for (const auto& [first, second] : {std::pair{kChiselSlot, kHammerSlot}, {kHammerSlot, kChiselSlot}}) {
-        Visitor player(kOssuary);
+        Hunter player(kOssuary);
         player.tap(kMiddle);
         player.drag(first, kInBox);
         player.visit(kOssuary);
@@ -383,7 +365,7 @@ TEST(Chapter5Ossuary, AToolPutInOnAnEarlierVisitStillCounts) {
 }
 
 TEST(Chapter5Ossuary, WhoeverLeavesTheBrokenBoxIsHandedTheSkullOnComingBack) {
-    Visitor player(kOssuary);
+    Hunter player(kOssuary);
     player.tap(kMiddle);
     for (const Spot tool : {kChiselSlot, kHammerSlot}) player.drag(tool, kInBox);
     EXPECT_THAT(player.run("enter " + kOssuary), ElementsAre(logged(kBoxTask, 2), logged(kHammerTask, 1),
@@ -392,11 +374,11 @@ TEST(Chapter5Ossuary, WhoeverLeavesTheBrokenBoxIsHandedTheSkullOnComingBack) {
 }
 
 TEST(Chapter5Ossuary, TheClockSilentlyPointsAtWhatComesNext) {
-    Visitor player(kOssuary);
+    Hunter player(kOssuary);
     EXPECT_EQ(player.askClock(), kNothing) << "its hand is still going round";
     player.pause(kClockRound);
     EXPECT_THAT(player.askClock(), ElementsAre(at("hint", 512, 384)));
-    EXPECT_THAT(player.clockSaid, ElementsAre("log tool_1"));
+    EXPECT_THAT(player.said, ElementsAre("log tool_1"));
     EXPECT_EQ(player.sprite("Clock_").opacity, 250);
 
     // With only the chisel in, it has nothing to say, and stays ready.
@@ -411,7 +393,7 @@ TEST(Chapter5Ossuary, TheClockSilentlyPointsAtWhatComesNext) {
     player.tap({516, 266});
     player.pause(kClockRound + 2);
     EXPECT_THAT(player.askClock(), ElementsAre(at("hint", 309, 47), at("hint", 906, 190)));
-    EXPECT_THAT(player.clockSaid, ElementsAre("log tool_1", "log tool_1"));
+    EXPECT_THAT(player.said, ElementsAre("log tool_1", "log tool_1"));
 
     player.tap({906, 190});
     player.pause(kClockRound + 2);
@@ -419,9 +401,9 @@ TEST(Chapter5Ossuary, TheClockSilentlyPointsAtWhatComesNext) {
 }
 
 TEST(Chapter5Crypt, TheSkullBringsTheWallDownOnlyOnceTheBowIsTaken) {
-    Visitor player(kCrypt);
+    Hunter player(kCrypt);
     EXPECT_EQ(player.carry({290, 51}, {356, 628}), kNothing);
-    EXPECT_EQ(player.touch({186, 260}), kClick + logged(kCryptTask, 1));
+    EXPECT_EQ(player.touch({186, 260}), kClicked + logged(kCryptTask, 1));
     player.pause(0.3);
     player.tap(player.where(kBow));
     player.pause(1);
@@ -432,10 +414,10 @@ TEST(Chapter5Crypt, TheSkullBringsTheWallDownOnlyOnceTheBowIsTaken) {
 }
 
 TEST(Chapter5Crypt, ATapOnTheBowDoesNotWallTheWayUpAgain) {
-    Visitor player(kCrypt, {{kCryptTask, 1}});
+    Hunter player(kCrypt, {{kCryptTask, 1}});
     player.drag({290, 51}, {356, 628});
     for (int visits = 0; visits < 2; ++visits) {
-        EXPECT_EQ(player.touch({589, 50}), kClick + logged(kCryptTask, 2));
+        EXPECT_EQ(player.touch({589, 50}), kClicked + logged(kCryptTask, 2));
         EXPECT_EQ(player.carry(player.where(kSkull), {356, 628}), kNothing);
         player.visit(kCrypt);
         EXPECT_THAT(player.view(), UnorderedElementsAreArray(kOpenCrypt));
@@ -443,11 +425,11 @@ TEST(Chapter5Crypt, ATapOnTheBowDoesNotWallTheWayUpAgain) {
 }
 
 TEST(Chapter5Crypt, TheClockPointsAtTheBowThenTheSkullThenOnlyClicks) {
-    Visitor player(kCrypt);
+    Hunter player(kCrypt);
     EXPECT_EQ(player.askClock(), kNothing) << "its hand is still going round";
     player.pause(kClockRound);
     EXPECT_THAT(player.askClock(), ElementsAre(at("hint", 186, 260)));
-    EXPECT_EQ(player.clockSaid, kClick + "log tool_1");
+    EXPECT_EQ(player.said, kClicked + "log tool_1");
 
     player.tap({186, 260});
     EXPECT_EQ(player.askClock(), kNothing) << "it is recharging";
@@ -458,13 +440,13 @@ TEST(Chapter5Crypt, TheClockPointsAtTheBowThenTheSkullThenOnlyClicks) {
     player.pause(kClockRound + 2);
     for (int taps = 0; taps < 2; ++taps) {
         EXPECT_EQ(player.askClock(), kNothing);
-        EXPECT_EQ(player.clockSaid, kClick);
+        EXPECT_EQ(player.said, kClicked);
     }
 }
 
 TEST(Chapter5Tomb, TheShotShrinksTheCountAwayAndTheMessageFollows) {
-    Visitor player(kTomb);
-    EXPECT_EQ(player.run("down 512 50"), kClick + "stop-effects" + "effect bow and arrow.mp3" + logged(kTombTask, 1));
+    Hunter player(kTomb);
+    EXPECT_EQ(player.run("down 512 50"), kClicked + "stop-effects" + "effect bow and arrow.mp3" + logged(kTombTask, 1));
     player.run("up 512 50; wait 0.967");
     EXPECT_NEAR(player.widthScale(kVampire), 0.2, 0.001);
     EXPECT_NEAR(player.sprite(kVampire).scale.y / game::scaled(1).y, 0.4, 0.001);
@@ -477,12 +459,12 @@ TEST(Chapter5Tomb, TheShotShrinksTheCountAwayAndTheMessageFollows) {
     EXPECT_EQ(player.touch({512, 50}), kNothing);
 
     const Lines leaving = player.touch({890, 668});
-    EXPECT_EQ(Lines(leaving.begin(), leaving.begin() + std::min<size_t>(3, leaving.size())), kClick + "ad hide");
+    EXPECT_EQ(Lines(leaving.begin(), leaving.begin() + std::min<size_t>(3, leaving.size())), kClicked + "ad hide");
     EXPECT_THAT(leaving, Contains("replace Main_Level_1 0.5"));
 }
 
 TEST(Chapter5Tomb, ATapOnTheFlyingArrowShootsAgainButDoesNotPutOffTheMessage) {
-    Visitor player(kTomb);
+    Hunter player(kTomb);
     const Lines shot = player.touch({512, 50});
     player.pause(1);
     player.set(kDoorTask, 1);
@@ -500,7 +482,7 @@ TEST(Chapter5Tomb, ATapOnTheFlyingArrowShootsAgainButDoesNotPutOffTheMessage) {
 }
 
 TEST(Chapter5Tomb, TheShotAloneStartsEveryLevelAfreshAndLeavesTheMapOpen) {
-    Visitor player(kTomb, {{"GET_LEVEL_NO", 6}, {"get_Hints", 3}});
+    Hunter player(kTomb, {{"GET_LEVEL_NO", 6}, {"get_Hints", 3}});
     const SavedState newGame = player.saved();
     for (const game::Progress* progress : game::kSeedTable)
         if (progress->key != kTombTask) player.set(progress->key, 2);

@@ -14,6 +14,10 @@ std::string command(const std::string& name, Spot at) {
 
 }  // namespace
 
+bool isSeen(const NodeInfo& node) {
+    return node.visible && (node.width > 0 || node.file.ends_with(".plist"));
+}
+
 FreshProcess::FreshProcess() {
     game::MUSIC = game::kSoundOn;
 }
@@ -76,9 +80,7 @@ Spot Player::where(const std::string& file, size_t index) {
 }
 
 bool Player::sees(const std::string& file) {
-    return std::ranges::any_of(nodes(file), [&](const NodeInfo& each) {
-        return each.visible && (each.width > 0 || file.ends_with(".plist"));
-    });
+    return std::ranges::any_of(nodes(file), isSeen);
 }
 
 std::string Player::hintCount() {

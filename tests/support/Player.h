@@ -14,6 +14,9 @@ using SavedState = std::map<std::string, int>;
 
 constexpr engine::Size kWideScreen{1920, 1080};
 
+// Not hidden and, if it is a sprite, not at scale 0.
+bool isSeen(const NodeInfo& node);
+
 // What a new process starts with. It is set up before the game is launched.
 struct FreshProcess {
     FreshProcess();
@@ -44,7 +47,6 @@ public:
     // Throws if there is none.
     NodeInfo node(const std::string& file, size_t index = 0);
     Spot where(const std::string& file, size_t index = 0);
-    // Whether a node of `file` can be seen: not hidden and, if it is a sprite, not at scale 0.
     bool sees(const std::string& file);
     // The text of the scene's hint count, or nothing if it is hidden.
     std::string hintCount();
