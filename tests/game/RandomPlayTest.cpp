@@ -44,20 +44,19 @@ private:
     }
 };
 
-struct RandomPlay : testing::TestWithParam<unsigned> {};
-
 }  // namespace
 
-// Walks through the game, but strays at random on the way, and now and then starts the game again.
-TEST_P(RandomPlay, LeavesNoSaveFromWhichTheGameCannotBeFinished) {
-    Monkey monkey(GetParam());
+// The first journey goes straight through the game. The others stray at random on the way, and start the game again
+// after each straying.
+TEST(RandomPlay, LeavesNoSaveFromWhichTheGameCannotBeFinished) {
+    Monkey monkey(2);
     std::set<SavedState> reached;
-    for (int journey = 0; journey < fromEnvironment("JOURNEYS", 1); ++journey) {
+    for (int journey = 0; journey < fromEnvironment("JOURNEYS", 4); ++journey) {
         auto player = std::make_unique<Player>();
         const auto watch = [&] { player->afterCommand = [&] { reached.insert(player->saved()); }; };
         watch();
         for (int scenes = 0; scenes < 400 && player->settle() != "Sceane_5_lvl_5"; ++scenes) {
-            if (GetParam() == 0 || monkey.dice() % 2) {
+            if (journey == 0 || monkey.dice() % 2) {
                 playScene(*player);
                 continue;
             }
@@ -80,9 +79,6 @@ TEST_P(RandomPlay, LeavesNoSaveFromWhichTheGameCannotBeFinished) {
         ASSERT_NO_THROW(playUntil(player, "Sceane_5_lvl_5")) << "from this save:\n" << start;
     }
 }
-
-// Seed 0 never strays: it gives the saves of the straight playthrough.
-INSTANTIATE_TEST_SUITE_P(Seed, RandomPlay, testing::Range(0u, 4u));
 
 TEST(RandomTouches, HarmNoScreenInAnyState) {
     const int eventsEach = fromEnvironment("TOUCH_EVENTS", 30000) / replay::allScenes().size() + 1;
