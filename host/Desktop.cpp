@@ -77,6 +77,7 @@ void Desktop::frame(double seconds) {
     // Whatever the player has seen happen is already saved.
     save.commit();
     SDL_RenderPresent(graphics.renderer());
+    audio.endFrame();
 }
 
 void Desktop::run() {

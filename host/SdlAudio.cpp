@@ -12,6 +12,7 @@ namespace host {
 namespace {
 
 constexpr int kChannels = 32;
+constexpr Uint32 kLargestKeptEffect = 500000;  // bytes: about three seconds
 
 // The system's sound libraries print pages of their own when there is no device; our one line says it all.
 bool openSoundDeviceQuietly() {
@@ -57,8 +58,10 @@ SdlAudio::~SdlAudio() {
     Mix_Quit();
 }
 
-void SdlAudio::post(std::function<void()> job) {
-    if (player) player->post(std::move(job));
+void SdlAudio::endFrame() {
+    for (auto& call : calls)
+        if (player) player->post(std::move(call));
+    calls.clear();
 }
 
 template <class Sound, class Load>
@@ -99,7 +102,12 @@ void SdlAudio::playEffect(const std::string& file, engine::EffectSettings settin
 }
 
 void SdlAudio::stopEffects() {
-    post([] { Mix_HaltChannel(-1); });
+    post([this] {
+        Mix_HaltChannel(-1);
+        // The long ones, like the map's thunder, are megabytes each and not wanted again soon.
+        std::erase_if(effects,
+                      [](const auto& effect) { return effect.second && effect.second->alen > kLargestKeptEffect; });
+    });
 }
 
 void SdlAudio::setEffectsVolume(double volume) {

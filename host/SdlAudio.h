@@ -25,14 +25,18 @@ public:
     void stopEffects() override;
     void setEffectsVolume(double volume) override;
 
+    // Sets this frame's calls going. A new scene's sounds then start with its picture, and do not hold it up.
+    void endFrame();
+
 private:
-    void post(std::function<void()> job);
+    void post(std::function<void()> job) { calls.push_back(std::move(job)); }
     template <class Sound, class Load>
     auto* fetch(std::map<std::string, Sound>& loaded, const std::string& file, Load load);
 
     const std::filesystem::path folder;
     std::map<std::string, Owned<Mix_Music, Mix_FreeMusic>> tracks;
     std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>> effects;
+    std::vector<std::function<void()>> calls;
     std::unique_ptr<Worker> player;  // none without a sound device
 };
 

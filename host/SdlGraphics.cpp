@@ -1,5 +1,7 @@
 #include "host/SdlGraphics.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <future>
 
@@ -9,18 +11,37 @@ namespace host {
 
 using engine::Point;
 
+namespace {
+
+constexpr SDL_Rect kBackdrop{0, 0, 1024, 768};
+constexpr size_t kMostSpares = 2;
+
+bool isBackdrop(const SDL_Rect& inked) {
+    return SDL_RectEquals(&inked, &kBackdrop);
+}
+
+}  // namespace
+
 struct SdlGraphics::Image : engine::Texture {
-    std::future<Pixels> coming;                       // valid until the pixels are uploaded
-    Owned<SDL_Texture, SDL_DestroyTexture> uploaded;  // none for an image that is clear all over
+    explicit Image(std::vector<SdlTexture>& spares) : spares(spares) {}
+    ~Image() override {
+        if (uploaded && isBackdrop(inked) && spares.size() < kMostSpares) spares.push_back(std::move(uploaded));
+    }
+
+    std::vector<SdlTexture>& spares;
+    std::future<Pixels> coming;  // valid until the pixels are uploaded
+    SdlTexture uploaded;         // none for an image that is clear all over
     SDL_Rect inked{};
     bool opaque = false;
 };
 
 SdlGraphics::SdlGraphics(Decoding mode) {
+    // Left to itself malloc keeps the memory of freed pictures, and the game would grow to its largest scenes' sum.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     TTF_Init();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (mode == Decoding::InBackground)
-        decoders = std::make_unique<Worker>(std::clamp(std::thread::hardware_concurrency(), 2u, 6u));
+        decoders = std::make_unique<Worker>(std::clamp(std::thread::hardware_concurrency(), 2u, 8u));
 }
 
 SdlGraphics::~SdlGraphics() {
@@ -34,7 +55,7 @@ void SdlGraphics::attach(Renderer target, engine::Size view) {
 }
 
 engine::TexturePtr SdlGraphics::loadImage(const std::filesystem::path& file) {
-    const auto image = std::make_shared<Image>();
+    const auto image = std::make_shared<Image>(spares);
     image->name = file.filename();
     image->size = readPngSize(file);
     if (decoders) {
@@ -52,37 +73,45 @@ engine::TexturePtr SdlGraphics::renderText(const std::string& text, const std::f
     auto& font = fonts[{fontFile, size}];
     if (!font) font.reset(TTF_OpenFont(fontFile.c_str(), size));
     Surface lettering(font ? TTF_RenderUTF8_Blended(font.get(), text.c_str(), {255, 255, 255, 255}) : nullptr);
+    if (lettering) lettering.reset(SDL_ConvertSurfaceFormat(lettering.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!lettering) throw engine::AssetError(fontFile, TTF_GetError());
 
-    const auto image = std::make_shared<Image>();
+    const auto image = std::make_shared<Image>(spares);
     image->size = {double(lettering->w), double(lettering->h)};
-    image->coming = std::async(std::launch::deferred, measurePixels, std::move(lettering));
+    image->coming = std::async(std::launch::deferred, [surface = std::move(lettering)] {
+        Pixels pixels(surface->w, surface->h);
+        for (int y = 0; y < surface->h; ++y)
+            pixels.setRow(y, static_cast<SDL_Color*>(surface->pixels) + y * surface->pitch / 4);
+        return pixels;
+    });
     return image;
 }
 
 void SdlGraphics::upload(Image& image) {
     const Pixels pixels = image.coming.get();
-    image.inked = pixels.inked;
-    image.opaque = pixels.opaque;
+    image.inked = pixels.inked();
+    image.opaque = pixels.isOpaque();
     if (SDL_RectEmpty(&image.inked)) return;
-    image.uploaded.reset(
-        SDL_CreateTexture(sdl.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.inked.w, image.inked.h));
-    const int pitch = pixels.surface->pitch;
-    const char* corner = static_cast<const char*>(pixels.surface->pixels) + image.inked.y * pitch + image.inked.x * 4;
-    if (!image.uploaded || SDL_UpdateTexture(image.uploaded.get(), nullptr, corner, pitch) != 0)
-        throw engine::AssetError(image.name, SDL_GetError());
+    if (isBackdrop(image.inked) && !spares.empty()) {
+        image.uploaded = std::move(spares.back());
+        spares.pop_back();
+    } else {
+        image.uploaded.reset(SDL_CreateTexture(sdl.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                               image.inked.w, image.inked.h));
+    }
+    if (!image.uploaded || !pixels.copyTo(image.uploaded.get())) throw engine::AssetError(image.name, SDL_GetError());
 }
 
 // Spreads the uploads of the next scene over the first half of its fade.
 void SdlGraphics::uploadDecodedImages() {
-    constexpr int kPixelsPerFrame = 1024 * 768;
-    int budget = kPixelsPerFrame;
+    using Clock = std::chrono::steady_clock;
+    const auto enough = Clock::now() + std::chrono::milliseconds(2);
     decoding.remove_if([&](const std::weak_ptr<Image>& waiting) {
         const auto image = waiting.lock();
         if (!image || !image->coming.valid()) return true;
-        if (budget <= 0 || image->coming.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        if (Clock::now() > enough || image->coming.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return false;
         upload(*image);
-        budget -= image->inked.w * image->inked.h;
         return true;
     });
 }

@@ -32,11 +32,14 @@ public:
 
 private:
     struct Image;
+    using SdlTexture = Owned<SDL_Texture, SDL_DestroyTexture>;
 
     void upload(Image& image);
     void uploadDecodedImages();
 
     Renderer sdl;
+    // Backdrops' textures, kept for the next scene's: making a new one can take half a frame.
+    std::vector<SdlTexture> spares;
     double viewHeight = 0;
     std::map<std::pair<std::string, int>, Owned<TTF_Font, TTF_CloseFont>> fonts;
     std::list<std::weak_ptr<Image>> decoding;

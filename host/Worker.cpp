@@ -1,5 +1,7 @@
 #include "host/Worker.h"
 
+#include <sched.h>
+
 namespace host {
 
 Worker::Worker(unsigned threadCount) {
@@ -13,6 +15,9 @@ void Worker::post(std::function<void()> job) {
 }
 
 void Worker::work(std::stop_token stop) {
+    // A thread woken by a new job would otherwise take the processor from the frame thread that posted it.
+    const sched_param usualPriority{};
+    sched_setscheduler(0, SCHED_BATCH, &usualPriority);
     for (;;) {
         std::unique_lock lock(mutex);
         posted.wait(lock, stop, [this] { return !jobs.empty(); });

@@ -16,6 +16,7 @@ bool Story_Level::setUp() {
     skipButton = canvas.sprite("Skip.png", {.at = {950, 55}, .scale = 1.2});
 
     showFullScreenAd();
+    timers.once<&Story_Level::loadMapAhead>(0.5, this);
     timers.once<&Story_Level::_Next_level>(50.0, this);
     return true;
 }
@@ -34,6 +35,11 @@ bool Story_Level::touchBegan(Point touch) {
 
 void Story_Level::touchEnded(Point touch) {
     logPageTouchEnd(touch);
+}
+
+// When the time is up there is no fade for the map's pictures to load behind.
+void Story_Level::loadMapAhead() {
+    mapPictures = Main_Level_1::loadAhead();
 }
 
 void Story_Level::_Next_level() {

@@ -13,10 +13,12 @@ public:
     void touchEnded(Point touch) override;
 
 private:
+    void loadMapAhead();
     void _Next_level();
 
     Canvas canvas{*this};
     Sprite* skipButton = nullptr;
+    std::vector<TexturePtr> mapPictures;
 };
 
 }  // namespace game

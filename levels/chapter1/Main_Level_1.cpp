@@ -32,6 +32,14 @@ Action flicker(double pause, double seconds) {
 
 }  // namespace
 
+std::vector<TexturePtr> Main_Level_1::loadAhead() {
+    std::vector<TexturePtr> pictures;
+    for (const char* file : {"Main_Bg_1.png", "Main_Bg_2.png", "Main_Bg_liting.png", "Main_Bg_thunder_1.png",
+                             "Main_Bg_thunder_2.png", "Main_Bg_thunder_4.png"})
+        pictures.push_back(stage().assets.image(file));
+    return pictures;
+}
+
 bool Main_Level_1::setUp() {
     purgeScene(*this);
     listenForTouches();

@@ -1,6 +1,6 @@
+#include <SDL_image.h>
 #include <gmock/gmock.h>
 
-#include "host/Pixels.h"
 #include "tests/support/Scratch.h"
 
 namespace fs = std::filesystem;
@@ -15,7 +15,7 @@ struct Baking : testing::Test {
                               " sheet.svg --out . --stamp stamp");
     }
     std::string pixel(const std::string& file, int x, int y) {
-        return test::pixelAt(*host::decodePng(folder / file).surface, x, y);
+        return test::pixelAt(*host::Surface(IMG_Load((folder / file).c_str())), x, y);
     }
 
     test::Scratch folder;

@@ -43,12 +43,12 @@ void render(const std::string& svg, const Box& box, const Surface& onto) {
     throw std::runtime_error(message);
 }
 
+}  // namespace
+
 uint32_t* pixelsOf(cairo_surface_t* surface) {
     cairo_surface_flush(surface);
     return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface));
 }
-
-}  // namespace
 
 Surface Painter::paint(const Picture& picture) {
     Box wide = picture.box;
@@ -113,14 +113,6 @@ Surface composePreview(const std::vector<Picture>& pictures, const std::filesyst
         cairo_paint(context.get());
     }
     return preview;
-}
-
-void savePng(const Surface& surface, const std::filesystem::path& file) {
-    // An interrupted bake must not leave half a picture under the real name.
-    const std::string partial = file.string() + ".partial";
-    if (cairo_surface_write_to_png(surface.get(), partial.c_str()) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error("cannot write " + file.string());
-    std::filesystem::rename(partial, file);
 }
 
 }  // namespace bake

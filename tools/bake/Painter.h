@@ -11,6 +11,9 @@ namespace bake {
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
+// Row after row, as 0xAARRGGBB with the colours multiplied by the alpha.
+uint32_t* pixelsOf(cairo_surface_t* surface);
+
 // Renders the pictures of one sheet in that sheet's light.
 class Painter {
 public:
@@ -27,7 +30,5 @@ private:
 
 // Lays the baked pictures in `folder` back where they stand on their sheet.
 Surface composePreview(const std::vector<Picture>& pictures, const std::filesystem::path& folder);
-
-void savePng(const Surface& surface, const std::filesystem::path& file);
 
 }  // namespace bake

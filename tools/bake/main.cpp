@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "tools/bake/Painter.h"
+#include "tools/bake/Png.h"
 #include "tools/bake/Sheet.h"
 
 namespace {
