@@ -11,20 +11,12 @@
 namespace game {
 namespace {
 
+constexpr Spot kObjects[] = {{780, 423}, {965, 450}, {115, 535}, {585, 385}, {947, 352}, {903, 171},
+                             {497, 161}, {764, 137}, {680, 389}, {76, 245},  {486, 305}, {330, 150}};
+
 constexpr TwelveObjects kDump{.objectPattern = "Phase_2_Findin_object_%d.png",
                               .namePattern = "Phase_2_Panal_object_%d.png",
-                              .spots = {{{780, 423},
-                                         {965, 450},
-                                         {115, 535},
-                                         {585, 385},
-                                         {947, 352},
-                                         {903, 171},
-                                         {497, 161},
-                                         {764, 137},
-                                         {680, 389},
-                                         {76, 245},
-                                         {486, 305},
-                                         {330, 150}}},
+                              .spots = kObjects,
                               .prize = "Phase_2_panal_obj.png"};
 
 }  // namespace

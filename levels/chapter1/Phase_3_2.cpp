@@ -11,20 +11,12 @@
 namespace game {
 namespace {
 
+constexpr Spot kObjects[] = {{49, 157},  {900, 238}, {330, 490}, {114, 441}, {210, 339}, {84, 327},
+                             {511, 475}, {748, 176}, {735, 378}, {502, 212}, {435, 225}, {890, 345}};
+
 constexpr TwelveObjects kCart{.objectPattern = "Phase_4_Finding_obj_%d.png",
                               .namePattern = "Phase_4_Panal_Object_%d.png",
-                              .spots = {{{49, 157},
-                                         {900, 238},
-                                         {330, 490},
-                                         {114, 441},
-                                         {210, 339},
-                                         {84, 327},
-                                         {511, 475},
-                                         {748, 176},
-                                         {735, 378},
-                                         {502, 212},
-                                         {435, 225},
-                                         {890, 345}}},
+                              .spots = kObjects,
                               .prize = "panal_stiker.png"};
 
 Action longShrink(Scale (*kind)(double)) {

@@ -10,17 +10,11 @@
 namespace game {
 namespace {
 
+constexpr Spot kObjects[] = {{867, 203}, {668, 376}, {422, 565}, {392, 331}, {97, 326},
+                             {911, 354}, {470, 399}, {552, 255}, {779, 479}, {885, 550}};
+
 constexpr TwoWaveSearch::Layout kGraveyard{.objectPattern = "Class_2_lvl_1_obj_%d.png",
-                                           .spots = {{{867, 203},
-                                                      {668, 376},
-                                                      {422, 565},
-                                                      {392, 331},
-                                                      {97, 326},
-                                                      {911, 354},
-                                                      {470, 399},
-                                                      {552, 255},
-                                                      {779, 479},
-                                                      {885, 550}}},
+                                           .spots = kObjects,
                                            .prize = {.image = "Class_2_lvl_2_zomdr_hnl.png"},
                                            .exit = {.image = "Hint_arrow_left.png", .at = {111, 459}},
                                            .progress = Get_Level_No,

@@ -10,18 +10,12 @@
 namespace game {
 namespace {
 
+constexpr Spot kObjects[] = {{105, 168}, {240, 156}, {636, 249}, {254, 252}, {897, 161},
+                             {747, 247}, {542, 180}, {27, 241},  {974, 175}, {139, 296}};
+
 constexpr TwoWaveSearch::Layout kBoatyard{
     .objectPattern = "Class_2_lvl_4_find_obj_%d.png",
-    .spots = {{{105, 168},
-               {240, 156},
-               {636, 249},
-               {254, 252},
-               {897, 161},
-               {747, 247},
-               {542, 180},
-               {27, 241},
-               {974, 175},
-               {139, 296}}},
+    .spots = kObjects,
     .prize = {.image = "Class_2_lvl_4_cutter.png", .at = kCentre, .z = 60, .growth = absolute, .finalSize = 1.1},
     .exit = {.image = "Hint_arrow_right.png", .at = {940, 400}, .armedScale = absolute},
     .progress = Sceane_2_lvl_4_Task};

@@ -10,18 +10,12 @@
 namespace game {
 namespace {
 
+constexpr Spot kObjects[] = {{867, 203}, {668, 376}, {422, 565}, {392, 331}, {97, 326},
+                             {911, 354}, {470, 399}, {552, 255}, {779, 479}, {861, 395}};
+
 constexpr TwoWaveSearch::Layout kLandingStage{
     .objectPattern = "Scene_3_object_%d.png",
-    .spots = {{{867, 203},
-               {668, 376},
-               {422, 565},
-               {392, 331},
-               {97, 326},
-               {911, 354},
-               {470, 399},
-               {552, 255},
-               {779, 479},
-               {861, 395}}},
+    .spots = kObjects,
     .prize = {.image = "Scene_3_object_13.png", .at = kCentre, .z = 60, .finalSize = 1.5},
     .exit = {.image = "Hint_arrow_right.png", .at = {970, 550}, .armedScale = absolute},
     .progress = Sceane_3_lvl_1_Task};

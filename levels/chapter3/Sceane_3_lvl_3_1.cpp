@@ -9,17 +9,11 @@
 namespace game {
 namespace {
 
+constexpr Spot kObjects[] = {{338, 195}, {668, 376}, {422, 565}, {392, 331}, {881, 520},
+                             {164, 430}, {470, 399}, {552, 255}, {779, 479}, {861, 395}};
+
 constexpr TwoWaveSearch::Layout kJewelBox{.objectPattern = "Scene_3_lvl_3_jwl_%d.png",
-                                          .spots = {{{338, 195},
-                                                     {668, 376},
-                                                     {422, 565},
-                                                     {392, 331},
-                                                     {881, 520},
-                                                     {164, 430},
-                                                     {470, 399},
-                                                     {552, 255},
-                                                     {779, 479},
-                                                     {861, 395}}},
+                                          .spots = kObjects,
                                           .journal = {.at = kLeftFrame, .z = 60},
                                           .prize = {.image = "Scene_3_lvl_3_jwl_1.png", .growth = absolute},
                                           .exit = {.image = "Hint_arrow_left.png", .at = {111, 459}},

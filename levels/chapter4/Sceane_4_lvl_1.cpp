@@ -11,17 +11,11 @@
 namespace game {
 namespace {
 
+constexpr Spot kObjects[] = {{867, 203}, {668, 376}, {422, 565}, {392, 331}, {97, 326},
+                             {911, 354}, {470, 399}, {552, 255}, {779, 479}, {861, 395}};
+
 constexpr TwoWaveSearch::Layout kDarkHall{.objectPattern = "Class_2_lvl_1_obj_%d.png",
-                                          .spots = {{{867, 203},
-                                                     {668, 376},
-                                                     {422, 565},
-                                                     {392, 331},
-                                                     {97, 326},
-                                                     {911, 354},
-                                                     {470, 399},
-                                                     {552, 255},
-                                                     {779, 479},
-                                                     {861, 395}}},
+                                          .spots = kObjects,
                                           .journal = {.at = kLeftFrame, .z = 60},
                                           .prize = {.image = "Sceane_4_lvl_1_find_key.png"},
                                           .exit = {.image = "Hint_arrow_left.png", .at = {525, 466}},

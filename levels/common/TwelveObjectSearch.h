@@ -1,7 +1,7 @@
 // The search of chapter 1: twelve objects, all to be found at once, listed by name in two rows.
 #pragma once
 
-#include <array>
+#include <span>
 
 #include "levels/common/Search.h"
 
@@ -10,7 +10,7 @@ namespace game {
 struct TwelveObjects {
     const char* objectPattern;
     const char* namePattern;
-    std::array<Spot, 12> spots;
+    std::span<const Spot, 12> spots;
     const char* prize;
 };
 

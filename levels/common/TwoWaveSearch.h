@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <span>
 
 #include "app/state/Progress.h"
 #include "levels/common/BackButton.h"
@@ -15,7 +15,7 @@ class TwoWaveSearch {
 public:
     struct Layout {
         const char* objectPattern;
-        std::array<Spot, 10> spots;
+        std::span<const Spot, 10> spots;
         struct {
             Spot at = {106, 61};
             int z = 55;
