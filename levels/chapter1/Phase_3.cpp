@@ -103,10 +103,7 @@ void Phase_3::swapHookForLadder() {
 
 void Phase_3::giveHint() {
     // This points at the cart until the horse has been visited, even when the cart is done with.
-    if (Phase_3_Get_Hint_1 == kHorseNotVisited) {
-        debugLog("tool_1");
-        clock.spendOn(*cartSpot);
-    }
+    if (Phase_3_Get_Hint_1 == kHorseNotVisited) clock.spendOn(*cartSpot, "tool_1");
     if (isCaseClosed()) {
         debugLog("Go to back....");
         clock.pointAt(*back.sprite);

@@ -189,14 +189,8 @@ void Sceane_2_lvl_2::showDoorOpen() {
 }
 
 void Sceane_2_lvl_2::giveHint() {
-    if (finds == kNothingFound) {
-        debugLog("tool_1");
-        clock.spendOn(*ladder);
-    }
-    if (potHint == kPotIsNext) {
-        debugLog("tool_2");
-        clock.spendOn(*flowerPot);
-    }
+    if (finds == kNothingFound) clock.spendOn(*ladder, "tool_1");
+    if (potHint == kPotIsNext) clock.spendOn(*flowerPot, "tool_2");
     // This hint frees the key wherever it lies, found or not.
     if (potHint == kPotVisited) {
         debugLog("tool_2");

@@ -122,19 +122,10 @@ void Sceane_2_lvl_5_1::takePole() {
 }
 
 void Sceane_2_lvl_5_1::giveHint() {
-    if (ladderHint == kHintDue) {
-        debugLog("tool_1");
-        clock.spendOn(*ladder);
-    }
-    if (birdHint == kHintDue) {
-        debugLog("tool_2");
-        clock.spendOn(*bird);
-    }
+    if (ladderHint == kHintDue) clock.spendOn(*ladder, "tool_1");
+    if (birdHint == kHintDue) clock.spendOn(*bird, "tool_2");
     if (areBothAt(kDone)) clock.spendOn(*pole);
-    if (areBothAt(kPoleTaken)) {
-        debugLog("Go to necxt lavel...");
-        clock.spendOn(*exit.sprite);
-    }
+    if (areBothAt(kPoleTaken)) clock.spendOn(*exit.sprite, "Go to necxt lavel...");
 }
 
 void Sceane_2_lvl_5_1::touchEnded(Point touch) {

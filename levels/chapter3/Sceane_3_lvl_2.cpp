@@ -98,14 +98,8 @@ void Sceane_3_lvl_2::liftPortcullis() {
 }
 
 void Sceane_3_lvl_2::giveHint() {
-    if (horseHint == kHorseUntouched) {
-        debugLog("tool_1");
-        clock.spendOn(*horsePieces.front());
-    }
-    if (isHorseMended()) {
-        debugLog("tool_2");
-        clock.spendOn(*handle);
-    }
+    if (horseHint == kHorseUntouched) clock.spendOn(*horsePieces.front(), "tool_1");
+    if (isHorseMended()) clock.spendOn(*handle, "tool_2");
     if (wayOpen == kDone) {
         debugLog("tool_2");
         clock.pointAt(*exit.sprite);

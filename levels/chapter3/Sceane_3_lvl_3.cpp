@@ -148,18 +148,9 @@ void Sceane_3_lvl_3::showSafeOpen() {
 }
 
 void Sceane_3_lvl_3::giveHint() {
-    if (boxHint == kHintOpen) {
-        debugLog("tool_1");
-        clock.spendOn(*box);
-    }
-    if (hasJewel()) {
-        debugLog("tool_2");
-        clock.spendOn(*jewel);
-    }
-    if (safeOpen == kDone) {
-        debugLog("tool_2");
-        clock.spendOn(*broom);
-    }
+    if (boxHint == kHintOpen) clock.spendOn(*box, "tool_1");
+    if (hasJewel()) clock.spendOn(*jewel, "tool_2");
+    if (safeOpen == kDone) clock.spendOn(*broom, "tool_2");
     if (isNetGone()) {
         clock.pointAt(*exit.sprite);
         debugLog("Level___Done...");

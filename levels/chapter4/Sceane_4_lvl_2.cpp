@@ -151,13 +151,9 @@ void Sceane_4_lvl_2::dropWall() {
 }
 
 void Sceane_4_lvl_2::giveHint() {
-    const auto spendOn = [this](const Half& half) {
-        debugLog("tool_1");
-        clock.spendOn(*half.item);
-    };
-    if (Sceane_4_lvl_2_Task_1 == kUntouched) spendOn(halves[0]);
-    if (Sceane_4_lvl_2_Task_1 == kPickedUp) spendOn(halves[1]);
-    if (areBothAt(kPickedUp)) spendOn(halves[0]);
+    if (Sceane_4_lvl_2_Task_1 == kUntouched) clock.spendOn(*halves[0].item, "tool_1");
+    if (Sceane_4_lvl_2_Task_1 == kPickedUp) clock.spendOn(*halves[1].item, "tool_1");
+    if (areBothAt(kPickedUp)) clock.spendOn(*halves[0].item, "tool_1");
     if (areBothAt(kSeated)) {
         debugLog("tool_1");
         clock.pointAt(*sign);

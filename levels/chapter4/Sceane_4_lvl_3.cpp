@@ -54,10 +54,7 @@ bool Sceane_4_lvl_3::touchBegan(Point touch) {
         redirect(*sign, collectFlight(kSignSlot));
         record(Sceane_4_lvl_3_Task, kDone);
     }
-    if (clock.tap(touch, tapBounce(absolute)) && Sceane_4_lvl_3_Task == kNotDone) {
-        debugLog("tool_1");
-        clock.spendOn(*sign);
-    }
+    if (clock.tap(touch, tapBounce(absolute)) && Sceane_4_lvl_3_Task == kNotDone) clock.spendOn(*sign, "tool_1");
     return true;
 }
 

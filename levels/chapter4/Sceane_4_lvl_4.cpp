@@ -80,10 +80,8 @@ bool Sceane_4_lvl_4::touchBegan(Point touch) {
         recordRise(task, kStickerTaken);
     }
     if (pressOnce(*sign, touch)) takeSign();
-    if (clock.tap(touch, tapBounce(absolute)) && (task == kUntouched || task == kStickerTaken)) {
-        debugLog("tool_1");
-        clock.spendOn(task == kUntouched ? *closedBox : *sign);
-    }
+    if (clock.tap(touch, tapBounce(absolute)) && (task == kUntouched || task == kStickerTaken))
+        clock.spendOn(task == kUntouched ? *closedBox : *sign, "tool_1");
     return true;
 }
 

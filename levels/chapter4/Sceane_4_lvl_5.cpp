@@ -198,11 +198,8 @@ void Sceane_4_lvl_5::giveHint() {
                                                   {kBothPlanksTaken, planks[0].carried.sprite},
                                                   {kBridgeMended, signs[0].carried.sprite},
                                                   {kAllSignsSet, crystal}};
-    for (const auto& [step, target] : hints) {
-        if (!step.isCurrent()) continue;
-        debugLog("tool_1");
-        clock.spendOn(*target);
-    }
+    for (const auto& [step, target] : hints)
+        if (step.isCurrent()) clock.spendOn(*target, "tool_1");
 }
 
 }  // namespace game

@@ -136,13 +136,9 @@ void Sceane_5_lvl_3::showBoxBroken() {
 }
 
 void Sceane_5_lvl_3::giveHint() {
-    const auto spendOn = [this](const Node& target) {
-        debugLog("tool_1");
-        clock.spendOn(target);
-    };
-    if (boxTask == kUntouched) spendOn(*closedBox);
-    if (boxTask == kBoxBroken) spendOn(*arrow);
-    if (hammerTask == kArrowTaken) spendOn(*skull);
+    if (boxTask == kUntouched) clock.spendOn(*closedBox, "tool_1");
+    if (boxTask == kBoxBroken) clock.spendOn(*arrow, "tool_1");
+    if (hammerTask == kArrowTaken) clock.spendOn(*skull, "tool_1");
 }
 
 }  // namespace game

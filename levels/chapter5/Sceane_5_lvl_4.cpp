@@ -53,10 +53,8 @@ bool Sceane_5_lvl_4::touchBegan(Point touch) {
     }
     if (back.press(touch)) fadeTo<Sceane_5_lvl_3>(0.5);
     hud.journal.tap(touch);
-    if (clock.tap(touch, tapBounce(absolute)) && (task == kUntouched || task == kBowTaken)) {
-        debugLog("tool_1");
-        clock.spendOn(task == kUntouched ? *bow : *skull);
-    }
+    if (clock.tap(touch, tapBounce(absolute)) && (task == kUntouched || task == kBowTaken))
+        clock.spendOn(task == kUntouched ? *bow : *skull, "tool_1");
     if (isHit(*bow, touch)) {
         marker->hide();
         click();

@@ -49,4 +49,9 @@ void HintClock::spendOn(const Node& target) {
     rearm();
 }
 
+void HintClock::spendOn(const Node& target, const char* logLine) {
+    debugLog("%s", logLine);
+    spendOn(target);
+}
+
 }  // namespace game

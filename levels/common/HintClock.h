@@ -28,6 +28,8 @@ public:
     void pointAt(const Node& target);
     // The usual hint: points, and starts the clock again.
     void spendOn(const Node& target);
+    // The same, in the rooms that name the hint in the debug log.
+    void spendOn(const Node& target, const char* logLine);
 
     Sprite& face() const { return *hud.hintDevice; }
 
