@@ -119,7 +119,7 @@ void Sceane_3_lvl_3::touchMoved(Point touch) {
         record(Sceane_3_lvl_3_Done_Task_1, kDone);
         record(Sceane_3_lvl_3_Done_Task_2, kDone);
         debugLog("Level___Done...");
-        knife->position = Spot{269, 55};
+        putAt(*knife, Spot{269, 55});  // even while it flies to its slot
         exit.unlock();
     }
 }

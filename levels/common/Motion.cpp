@@ -34,10 +34,23 @@ Action collectFlight(Spot slot, Scale scaleInSlot) {
     return together({scaleTo(0.4, scaleInSlot), collectFlight(slot)});
 }
 
-void redirect(Node& node, Action journey) {
+namespace {
+
+void stopUpright(Node& node) {
     node.stopActions();
     node.rotation = {};
+}
+
+}  // namespace
+
+void redirect(Node& node, Action journey) {
+    stopUpright(node);
     node.run(std::move(journey));
+}
+
+void putAt(Node& node, Spot at) {
+    stopUpright(node);
+    node.position = at;
 }
 
 }  // namespace game

@@ -22,5 +22,7 @@ Action collectFlight(Spot slot, double seconds = 1.0);
 Action collectFlight(Spot slot, Scale scaleInSlot);
 // For things that answer again while they are still on their way. Moves add up, so the one under way is given up.
 void redirect(Node& node, Action journey);
+// A thing that is put somewhere while it is still on its way stops there, upright, instead of flying on from it.
+void putAt(Node& node, Spot at);
 
 }  // namespace game

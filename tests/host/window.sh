@@ -6,7 +6,9 @@ game=$1
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 # The graphics driver keeps memory to the very end; the headless tests are the ones that look for leaks.
-export SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$work ASAN_OPTIONS=detect_leaks=0
+export SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
+# The window manager and the graphics driver keep logs and caches in the home folder: give them this one.
+export HOME=$work XDG_DATA_HOME=$work XDG_CACHE_HOME=$work/.cache XDG_CONFIG_HOME=$work/.config XDG_STATE_HOME=$work/.state
 cd "$work"
 touch log
 

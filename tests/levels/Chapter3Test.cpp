@@ -437,6 +437,20 @@ TEST(Chapter3Vault, NetGoesAtTheFiftyFirstMoveOfTheBroomOverIt) {
     EXPECT_THAT(places(player, kKnife), ElementsAre(Place{269, 55}));
 }
 
+TEST(Chapter3Vault, KnifeTakenJustBeforeTheNetFallsStopsWhereTheNetPutsIt) {
+    Explorer player(kVault, kJewelFound);
+    player.drag(kJewelSlot, kSocket);
+    scrub(player, kBroomSlot, kOnNet, 50);
+    const NodeInfo knife = player.node(kKnife);
+
+    player.run("tap 924 162; wait 0.3; down 281 23; move 766 448; up 766 448");
+    ASSERT_FALSE(player.sees(kNet));
+    player.run("wait 2");
+    EXPECT_THAT(places(player, kKnife), ElementsAre(Place{269, 55}));
+    EXPECT_EQ(player.node(kKnife).width, knife.width) << "upright";
+    EXPECT_EQ(player.node(kKnife).height, knife.height);
+}
+
 TEST(Chapter3Passage, RopeGoesAtMove255AndHangsAgainUntilTheAxeIsMade) {
     Explorer player(kPassage, kNetGone);
     scrub(player, kToolSlot, kOnRope, 200);
