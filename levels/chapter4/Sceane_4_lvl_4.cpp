@@ -46,7 +46,9 @@ bool Sceane_4_lvl_4::setUp() {
     // The sign is back on the wall on every visit.
     if (task == kUntouched) clock.setclock();
     const bool isStickerTaken = task == kStickerTaken || task == kSignTaken;
-    const bool isSignLoose = jigsaw == Sceane_4_lvl_4_1::kAssembled;
+    // The jigsaw loosens the sign, and it stays loose until it is taken, however often the player leaves.
+    const bool isSignLoose =
+        jigsaw == Sceane_4_lvl_4_1::kAssembled || (task == kStickerTaken && jigsaw == Sceane_4_lvl_4_1::kBroomTaken);
     if (isStickerTaken) showBoxOpen();
     if (isStickerTaken || isSignLoose) {
         sticker->show();

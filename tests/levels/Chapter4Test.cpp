@@ -393,12 +393,47 @@ TEST(Chapter4Storeroom, TheStickerOpensAJigsawThatWasLeftUnsolved) {
 TEST(Chapter4Storeroom, TheJigsawDecidesWhetherStickerOrSignAnswers) {
     const struct {
         int room, jigsaw, sticker, sign;
-    } cases[] = {{1, 0, 255, 250}, {1, 1, 250, 255}, {1, 2, 255, 250},
+    } cases[] = {{1, 0, 255, 250}, {1, 1, 250, 255}, {1, 2, 255, 255},
                  {2, 0, 250, 250}, {2, 1, 250, 255}, {2, 2, 255, 250}};
     for (const auto& each : cases) {
         Guest player(kStoreroom, storeroom(each.room, each.jigsaw));
         EXPECT_EQ(player.node(kSticker).opacity, each.sticker) << each.room << ' ' << each.jigsaw;
         EXPECT_EQ(player.node(kSunSign).opacity, each.sign) << each.room << ' ' << each.jigsaw;
+    }
+}
+
+// Whether the player comes back by a restart or by way of the study, the sign that the jigsaw loosened is taken with
+// one tap, and the jigsaw is not asked for again.
+TEST(Chapter4Storeroom, TheSignStaysLooseAfterTheBroomUntilItIsTaken) {
+    for (const bool restart : {true, false}) {
+        SavedState afterTheBroom;
+        {
+            SavedState before = storeroom(1, 0);
+            before[kStudyTask] = 1;
+            Guest player(kJigsaw, before);
+            assemble(player, kPicturePieces);
+            player.pause(1.3);
+            player.tap(game::kCentre);
+            player.arriveIn(kStoreroom);
+            afterTheBroom = player.saved();
+            if (!restart) {
+                player.tap({40, 636});
+                player.arriveIn(kStudy);
+                player.tap({40, 636});
+                player.arriveIn(kStoreroom);
+                EXPECT_THAT(player.tap({374, 448}), Contains(logged(kStoreroomTask, 2)));
+                EXPECT_THAT(player.seen(kArrow), ElementsAre("638,468"));
+            }
+        }
+        EXPECT_EQ(afterTheBroom.at(kStoreroomTask), 1);
+        EXPECT_EQ(afterTheBroom.at(kJigsawTask), 2);
+        if (!restart) continue;
+        Guest player(kStoreroom, afterTheBroom);
+        EXPECT_THAT(without(player.tap({374, 448}), {"log Toched"}),
+                    ElementsAre(kStop, kClick, logged(kStoreroomTask, 2)));
+        EXPECT_THAT(player.seen(kArrow), ElementsAre("638,468"));
+        player.tap({638, 468});
+        EXPECT_EQ(player.settle(), kChasm);
     }
 }
 
