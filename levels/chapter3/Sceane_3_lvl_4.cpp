@@ -40,15 +40,15 @@ bool Sceane_3_lvl_4::setUp() {
     axeMarker = addObjectiveMarker(canvas, *axe);
     axeMarker->hide();
 
-    // Until the axe is made, the rope hangs again on every visit.
+    // A rope that has been cut stays cut, so a player who turns back from the forge need not wipe it again.
     const bool hasAxe = Sceane_3_lvl_5_Task == kDone;
-    if (hasAxe || axeUsed == kDone) {
+    if (ropeCut == kDone || hasAxe || axeUsed == kDone) {
         lock(*knife);
         lock(*rope.obstacle);
         unlock(*upArrow);
         knifeMarker->hide();
-        axeMarker->show();
     }
+    if (hasAxe || axeUsed == kDone) axeMarker->show();
     if (hasAxe) axe->scale = scaled(0.7);
     return true;
 }

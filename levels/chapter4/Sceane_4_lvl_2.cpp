@@ -23,8 +23,9 @@ bool areBothAt(Task task) {
 
 }  // namespace
 
+// Both halves record the sign, one after the other; a game cut off between the two has still taken it.
 bool Sceane_4_lvl_2::isSignTaken() {
-    return areBothAt(kSignTaken);
+    return Sceane_4_lvl_2_Task_1 == kSignTaken || Sceane_4_lvl_2_Task_2 == kSignTaken;
 }
 
 bool Sceane_4_lvl_2::setUp() {

@@ -93,6 +93,11 @@ bool Sceane_4_lvl_5::setUp() {
     signMarker->hide();
     crystalMarker = addObjectiveMarker(canvas, Spot{55, 720});
 
+    // Each step is saved as it is made. A game cut off between the last plank, or the last sign, and the step that it
+    // completes takes that step now, so that nothing has to be put in place twice.
+    if (areAllCurrent(kPlankLaid) && Sceane_4_lvl_5_Task_2 < kBridgeMended.value) kBridgeMended.reach();
+    if (areAllCurrent(kSignSet) && Sceane_4_lvl_5_Task_2 < kAllSignsSet.value) kAllSignsSet.reach();
+
     if (kUntouched.isCurrent()) clock.setclock();
     restoreView();
     return true;

@@ -47,7 +47,8 @@ private:
 }  // namespace
 
 // The first journey goes straight through the game. The others stray at random on the way, and start the game again
-// after each straying.
+// after each straying. From every save that they leave, the walkthrough finishes the game without playing a finished
+// puzzle again.
 TEST(RandomPlay, LeavesNoSaveFromWhichTheGameCannotBeFinished) {
     Monkey monkey(2);
     std::set<SavedState> reached;

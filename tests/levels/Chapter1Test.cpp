@@ -125,7 +125,13 @@ TEST(Chapter1, EachCaseOpensTheNextAndARestartLosesNone) {
 
 TEST(Chapter1, SolvingTheCasesAgainNeverShutsALaterOne) {
     Player player({{kLevel, 5}});
-    for (const char* place : {"Phase_2", "Phase_3", "Phase_4"}) {
+    // The walkthrough leaves a finished search alone.
+    player.enter("Phase_2");
+    findAll(player, "Phase_2_Findin_object_%d.png");
+    player.pause(2.1);
+    EXPECT_EQ(player.settle(), "Main_Level_1");
+    EXPECT_EQ(player.get(kLevel), 5);
+    for (const char* place : {"Phase_3", "Phase_4"}) {
         player.enter(place);
         playUntil(player, "Main_Level_1");
         EXPECT_EQ(player.get(kLevel), 5) << place;

@@ -95,6 +95,7 @@ TEST(Chapter3Moves, EachWayOutSoundsShowsItsAdAndFadesInOrder) {
         {kJewelBox, kFresh, {985, 640}, {kStop, kClick, to(kVault, "1"), kMiss}},
         {kJewelBox, kJewelFound, {111, 459}, {kStop, kClick, to(kVault, "1"), kMiss}},
         {kPassage, kFresh, {40, 636}, {kClick, to(kVault, "1")}},
+        {kPassage, kRopeCut, kUpArrow, {kClick, kStop, noMusic, jigsawMusic, to(kForge, "1")}},
         {kPassage, kAxeMade, kUpArrow, {kClick, kStop, noMusic, jigsawMusic, to(kForge, "1")}},
         {kForge, kFresh, {985, 660}, {kStop, kClick, to(kPassage, "0.5")}},
         {kStair, kFresh, {40, 636}, {kStop, kClick, kStop, noMusic, jigsawMusic, to(kForge, "1")}},
@@ -108,7 +109,7 @@ TEST(Chapter3Moves, EachWayOutSoundsShowsItsAdAndFadesInOrder) {
         {kGallery, kHorseFitted, {452, 238}, {}},
         {kVault, kSafeOpen, {791, 444}, {}},
         {kVault, kJewelFound, {56, 117}, {}},
-        {kPassage, kRopeCut, kUpArrow, {}},
+        {kPassage, kNetGone, kUpArrow, {}},
         {kStair, kAxeUsed, {925, 403}, {}},
         // The searches take no touch from the top of their play band up.
         {kLanding, kFresh, {75, 600}, {}},
@@ -168,7 +169,8 @@ TEST(Chapter3Views, ScenesOpenAsThePlayerLeftThem) {
         {kVault, kSafeOpen, {kNet, kBroom, kOpenSafe}, {kJewel, shutSafe}, {{281, 23}}, {{kKnife, {375, 45}}}},
         {kVault, kNetGone, {kOpenSafe, kRight}, {kNet, kBroom, kJewel}, {{281, 23}}, {{kKnife, {375, 45}}}},
         {kJewelBox, kJewelFound, {kJewel, kLeft}, {"Scene_3_lvl_3_jwl_2.png", "ho_panal.png"}, {}},
-        {kPassage, kRopeCut, {kRope, kKnife}, {kAxe}, {{285, 50}}},
+        {kPassage, kNetGone, {kRope, kKnife}, {kAxe}, {{285, 50}}},
+        {kPassage, kRopeCut, {}, {kRope, kKnife, kAxe}, {}},
         {kPassage, kAxeMade, {kAxe}, {kRope, kKnife}, {{285, 50}}, {{kAxe, {285, 50}}}},
         {kForge, kRopeCut, {cover, "text_4.png", axePiece, axeOutline}, {wholeAxe}, {}},
         {kForge, kAxeMade, {wholeAxe}, {cover, "text_4.png", axePiece, axeOutline}, {}},
@@ -451,7 +453,7 @@ TEST(Chapter3Vault, KnifeTakenJustBeforeTheNetFallsStopsWhereTheNetPutsIt) {
     EXPECT_EQ(player.node(kKnife).height, knife.height);
 }
 
-TEST(Chapter3Passage, RopeGoesAtMove255AndHangsAgainUntilTheAxeIsMade) {
+TEST(Chapter3Passage, RopeGoesAtMove255AndStaysCut) {
     Explorer player(kPassage, kNetGone);
     scrub(player, kToolSlot, kOnRope, 200);
     EXPECT_THAT(places(player, kKnife), ElementsAre(Place{270, 50}));
@@ -470,8 +472,10 @@ TEST(Chapter3Passage, RopeGoesAtMove255AndHangsAgainUntilTheAxeIsMade) {
     ASSERT_EQ(player.settle(), kForge);
     player.run("wait 4; tap 985 660");
     ASSERT_EQ(player.settle(), kPassage);
-    EXPECT_TRUE(player.sees(kRope));
-    EXPECT_EQ(player.node(kRope).opacity, 255);
+    EXPECT_FALSE(player.sees(kRope));
+    EXPECT_FALSE(player.sees(kKnife));
+    player.tap(kUpArrow);
+    EXPECT_EQ(player.settle(), kForge);
 }
 
 TEST(Chapter3Passage, AxeMustReachTheDoorOnceAndOneDragLeavesOnce) {

@@ -173,6 +173,9 @@ TEST(Chapter4, EachSceneIsFoundAsTheSaveLeftIt) {
         {kIdol, halves(2, 2), {{kSecondHalf, {"381,413"}}, {kSunSign, {"506,145"}}, {diamond, {"368,414"}},
                                {leftStone, {"294,200"}}, {wall, {"512,384"}}, {kMarker, {"512,200"}}, {kArrow, {}}}},
         {kIdol, halves(3, 3), {{kSunSign, {"273,48"}}, {wall, {}}, {kMarker, {}}, {kArrow, {"501,523"}}}},
+        // A game cut off between the two halves' records of the sign.
+        {kIdol, halves(3, 2), {{kSunSign, {"273,48"}}, {wall, {}}, {kMarker, {}}, {kArrow, {"501,523"}}}},
+        {kHall, halves(3, 2), {{door1, {}}, {kFirstKey, {}}, {kArrow, {"519,478"}}}},
 
         {kStudy, {{kStudyTask, 1}}, {{"Sceane_4_lvl_3_signe.png", {"350,50"}}, {"Sceane_4_lvl_3_box_close.png", {}},
                                      {"Sceane_4_lvl_3_open.png", {"747,216"}}, {kMarker, {}}, {kArrow, {"40,636"}}}},
@@ -508,6 +511,23 @@ TEST(Chapter4Chasm, PlanksThenSignsThenTheCrystalOpenTheGate) {
     EXPECT_THAT(player.saved(), IsSupersetOf(bridge(4, 3, 3, 2)));
     EXPECT_TRUE(player.sees("Hint_arrow_up.png"));
     EXPECT_FALSE(player.sees("Sceane_4_lvl_5_wood_gate.png"));
+}
+
+// The last plank, or sign, and the step that it completes are saved one after the other. A game cut off between the
+// two goes on from the last one on the next visit.
+TEST(Chapter4Chasm, AGameCutOffAfterTheLastPlankOrSignNeedsNoneOfThemAgain) {
+    {
+        Guest player(kChasm, bridge(3, 2, 1, 0));
+        EXPECT_EQ(player.get("Sceane_4_lvl_5_Task_2"), 1);
+        EXPECT_THAT(player.seen("Sceane_4_lvl_5_bridge_part_2.png"), ElementsAre("411,349"));
+        for (const Spot sign : {Spot{261, 52}, {330, 50}, {395, 50}}) player.drag(sign, kStone);
+        EXPECT_EQ(player.get("Sceane_4_lvl_5_Task_2"), 2);
+    }
+    Guest player(kChasm, bridge(4, 3, 2, 1));
+    EXPECT_EQ(player.get("Sceane_4_lvl_5_Task_2"), 2);
+    EXPECT_THAT(player.seen("Sceane_4_lvl_5_signe_3.png"), ElementsAre("123,433"));
+    player.run("tap 49 737; wait 1.2; tap 50 617");
+    EXPECT_EQ(player.settle(), kLoft);
 }
 
 TEST(Chapter4Chasm, APlankLaidAgainDoesNotUndoASign) {

@@ -1,4 +1,5 @@
-// How to finish the game by touches alone, from wherever a saved game stands.
+// How to finish the game by touches alone, from wherever a saved game stands, without playing again any puzzle that
+// the save records as finished.
 #pragma once
 
 #include "tests/support/Player.h"
