@@ -84,6 +84,25 @@ TEST(Assets, AllThatIsBakedIsUsedAndAllThatIsUsedIsBaked) {
     EXPECT_THAT(mismatched, testing::IsEmpty());
 }
 
+// The save is written at the end of every frame and whenever a room flushes it, so these are all the saves that a
+// straight playthrough can leave, however it is stopped. The walkthrough goes on from each of them.
+TEST(StoppedGame, IsFinishedFromAnySaveOfAStraightPlaythroughWithoutAFinishedPuzzleAgain) {
+    std::set<SavedState> saves;
+    {
+        Player player;
+        player.afterCommand = [&] { saves.insert(player.saved()); };
+        player.heard = [&](const std::string& line) {
+            if (line == "flush") saves.insert(player.saved());
+        };
+        finish(player);
+    }
+    for (const SavedState& saved : saves) {
+        Player player(saved);
+        const std::string start = player.history;
+        ASSERT_NO_THROW(playUntil(player, kTomb)) << "from this save:\n" << start;
+    }
+}
+
 // A kill does not wait for a frame to end, so the save may also hold some of the step under way.
 TEST(KilledGame, LeavesASaveWithEveryStepWhoseFrameHadEnded) {
     std::string script;

@@ -50,7 +50,7 @@ private:
 // after each straying. From every save that they leave, the walkthrough finishes the game without playing a finished
 // puzzle again.
 TEST(RandomPlay, LeavesNoSaveFromWhichTheGameCannotBeFinished) {
-    Monkey monkey(2);
+    Monkey monkey(fromEnvironment("SEED", 2));
     std::set<SavedState> reached;
     for (int journey = 0; journey < fromEnvironment("JOURNEYS", 4); ++journey) {
         auto player = std::make_unique<Player>();

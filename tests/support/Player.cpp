@@ -23,7 +23,10 @@ FreshProcess::FreshProcess() {
 }
 
 Player::Player(engine::Size size, const std::filesystem::path& save)
-    : Replay(size, save, [this](const std::string& line) { transcript.push_back(line); }) {}
+    : Replay(size, save, [this](const std::string& line) {
+          transcript.push_back(line);
+          heard(line);
+      }) {}
 
 Player::Player(const SavedState& saved) : Player() {
     for (const auto& [key, value] : saved)

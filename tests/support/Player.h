@@ -23,6 +23,8 @@ struct FreshProcess {
 
     // All that the game has printed, in the replay tool's words.
     Lines transcript;
+    // Told each line as it is printed.
+    std::function<void(const std::string& line)> heard = [](const std::string&) {};
 };
 
 // Someone playing the real game on the headless device. Only one can play at a time.

@@ -19,14 +19,14 @@ struct Finished {
     int value;
 };
 
+bool isFinished(Player& player, const Finished& puzzle) {
+    return player.get(puzzle.progress.key) >= puzzle.value;
+}
+
 // This player plays a puzzle only while the save does not call it finished. Where a room asks for a finished puzzle
 // all the same, the player gets no further, and playUntil says where it is stuck.
 void solve(Player& player, const Finished& puzzle, const std::function<void()>& moves) {
-    if (player.get(puzzle.progress.key) < puzzle.value) moves();
-}
-
-bool isFinished(Player& player, const Finished& puzzle) {
-    return player.get(puzzle.progress.key) >= puzzle.value;
+    if (!isFinished(player, puzzle)) moves();
 }
 
 // The searches.
@@ -56,7 +56,9 @@ const Finished kHalvesSeated[] = {{Sceane_4_lvl_2_Task_1, 2}, {Sceane_4_lvl_2_Ta
 const Finished kPlanksLaid[] = {{Sceane_4_lvl_5_Hint_1, 3}, {Sceane_4_lvl_5_Hint_2, 2}};
 const Finished kSignsSet[] = {{Sceane_4_lvl_5_Hint_1, 4}, {Sceane_4_lvl_5_Hint_2, 3}, {Sceane_4_lvl_5_Task_1, 2}};
 // Single taps, which this player does not make twice either.
-const Finished kGateOpened{Sceane_4_lvl_5_Task_1, 3}, kLadderTaken{Sceane_2_lvl_2_Done_Task_1, 1};
+const Finished kGateOpened{Sceane_4_lvl_5_Task_1, 3}, kLadderTaken{Sceane_2_lvl_2_Done_Task_1, 1},
+    kPortcullisRaised{Sceane_3_lvl_2_Done_Task_2, kDone}, kStoreroomSignTaken{Sceane_4_lvl_4_Task, 2},
+    kLoftKeyTaken{Sceane_4_lvl_6_Task, Sceane_4_lvl_6::kKeyTaken};
 
 // Arrows need a moment to grow, and flights to land.
 void leaveBy(Player& player, const std::string& arrow) {
@@ -119,7 +121,7 @@ void playIdol(Player& player) {
 
 void playStoreroom(Player& player) {
     if (!isFinished(player, kPictureAssembled)) return leaveBy(player, "Sceane_4_lvl_4_stiker.png");
-    player.tap({374, 448});
+    solve(player, kStoreroomSignTaken, [&] { player.tap({374, 448}); });
     leaveBy(player, "Hint_arrow_left.png");
 }
 
@@ -207,7 +209,7 @@ const std::map<std::string, Play> kPlays{
     {"Sceane_3_lvl_1", [](Player& p) { searchInTwoWaves(p, kLandingSearched, "Scene_3_object_%d.png", kCentre, kRight); }},
     {"Sceane_3_lvl_2", [](Player& p) {
         if (!isFinished(p, kFittingOnHorse)) return void(p.tap({452, 238}));
-        p.tap({689, 425});
+        solve(p, kPortcullisRaised, [&] { p.tap({689, 425}); });
         leaveBy(p, kLeft);
     }},
     {"Sceane_3_lvl_2_1", [](Player& p) {
@@ -261,7 +263,7 @@ const std::map<std::string, Play> kPlays{
     {"Sceane_4_lvl_5", playChasm},
     {"Sceane_4_lvl_6", [](Player& p) {
         solve(p, kBroomAtHeap, [&] { p.drag({270, 48}, {461, 389}); });
-        p.run("tap 490 480; wait 0.5; tap 471 382");
+        solve(p, kLoftKeyTaken, [&] { p.run("tap 490 480; wait 0.5; tap 471 382"); });
         leaveBy(p, kLeft);
     }},
     {"Sceane_4_lvl_7", [](Player& p) {
