@@ -408,6 +408,13 @@ TEST(Chapter4Storeroom, TheJigsawDecidesWhetherStickerOrSignAnswers) {
 // Whether the player comes back by a restart or by way of the study, the sign that the jigsaw loosened is taken with
 // one tap, and the jigsaw is not asked for again.
 TEST(Chapter4Storeroom, TheSignStaysLooseAfterTheBroomUntilItIsTaken) {
+    const auto takeSignAndGoOn = [](Guest& player) {
+        EXPECT_THAT(without(player.tap({374, 448}), {"log Toched"}),
+                    ElementsAre(kStop, kClick, logged(kStoreroomTask, 2)));
+        EXPECT_THAT(player.seen(kArrow), ElementsAre("638,468"));
+        player.tap({638, 468});
+        EXPECT_EQ(player.settle(), kChasm);
+    };
     for (const bool restart : {true, false}) {
         SavedState afterTheBroom;
         {
@@ -419,24 +426,20 @@ TEST(Chapter4Storeroom, TheSignStaysLooseAfterTheBroomUntilItIsTaken) {
             player.tap(game::kCentre);
             player.arriveIn(kStoreroom);
             afterTheBroom = player.saved();
+            EXPECT_EQ(afterTheBroom.at(kStoreroomTask), 1);
+            EXPECT_EQ(afterTheBroom.at(kJigsawTask), 2);
             if (!restart) {
                 player.tap({40, 636});
                 player.arriveIn(kStudy);
                 player.tap({40, 636});
                 player.arriveIn(kStoreroom);
-                EXPECT_THAT(player.tap({374, 448}), Contains(logged(kStoreroomTask, 2)));
-                EXPECT_THAT(player.seen(kArrow), ElementsAre("638,468"));
+                takeSignAndGoOn(player);
             }
         }
-        EXPECT_EQ(afterTheBroom.at(kStoreroomTask), 1);
-        EXPECT_EQ(afterTheBroom.at(kJigsawTask), 2);
-        if (!restart) continue;
-        Guest player(kStoreroom, afterTheBroom);
-        EXPECT_THAT(without(player.tap({374, 448}), {"log Toched"}),
-                    ElementsAre(kStop, kClick, logged(kStoreroomTask, 2)));
-        EXPECT_THAT(player.seen(kArrow), ElementsAre("638,468"));
-        player.tap({638, 468});
-        EXPECT_EQ(player.settle(), kChasm);
+        if (restart) {
+            Guest player(kStoreroom, afterTheBroom);
+            takeSignAndGoOn(player);
+        }
     }
 }
 

@@ -58,7 +58,8 @@ const Finished kSignsSet[] = {{Sceane_4_lvl_5_Hint_1, 4}, {Sceane_4_lvl_5_Hint_2
 // Single taps, which this player does not make twice either.
 const Finished kGateOpened{Sceane_4_lvl_5_Task_1, 3}, kLadderTaken{Sceane_2_lvl_2_Done_Task_1, 1},
     kPortcullisRaised{Sceane_3_lvl_2_Done_Task_2, kDone}, kStoreroomSignTaken{Sceane_4_lvl_4_Task, 2},
-    kLoftKeyTaken{Sceane_4_lvl_6_Task, Sceane_4_lvl_6::kKeyTaken};
+    kLoftKeyTaken{Sceane_4_lvl_6_Task, Sceane_4_lvl_6::kKeyTaken}, kHorseVisited{Phase_3_Done_Task_1, kDone},
+    kArmouryAxeTaken{Sceane_4_lvl_7_Task, Sceane_4_lvl_7::kAxeTaken};
 
 // Arrows need a moment to grow, and flights to land.
 void leaveBy(Player& player, const std::string& arrow) {
@@ -99,8 +100,8 @@ void playLodgeDoor(Player& player) {
 
 void playHall(Player& player) {
     player.pause(0.3);
-    if (Sceane_4_lvl_7_Task == Sceane_4_lvl_7::kAxeTaken) return void(player.tap({310, 500}));
-    if (Sceane_4_lvl_6_Task == Sceane_4_lvl_6::kKeyTaken) {
+    if (isFinished(player, kArmouryAxeTaken)) return void(player.tap({310, 500}));
+    if (isFinished(player, kLoftKeyTaken)) {
         if (!isFinished(player, kSecondDoorOpen)) return void(player.drag({276, 53}, {205, 365}));
         player.pause(1.2);
         return void(player.tap({209, 380}));
@@ -128,8 +129,9 @@ void playStoreroom(Player& player) {
 void playChasm(Player& player) {
     player.tap({300, 337});
     player.tap({67, 304});
+    const Spot planks[] = {{487, 45}, {610, 45}};
     for (int plank = 0; plank < 2; ++plank)
-        solve(player, kPlanksLaid[plank], [&] { player.drag(plank == 0 ? Spot{487, 45} : Spot{610, 45}, {408, 348}); });
+        solve(player, kPlanksLaid[plank], [&] { player.drag(planks[plank], {408, 348}); });
     const Spot signs[] = {{261, 52}, {330, 50}, {395, 50}};
     for (int sign = 0; sign < 3; ++sign) solve(player, kSignsSet[sign], [&] { player.drag(signs[sign], {50, 424}); });
     solve(player, kGateOpened, [&] { player.tap({49, 737}); });
@@ -160,7 +162,7 @@ const std::map<std::string, Play> kPlays{
     }},
     {"Phase_3", [](Player& p) {
         if (!isFinished(p, kCartSearched)) return void(p.tap({296, 172}));
-        p.tap(Phase_3_Done_Task_1 == 0 ? Spot{828, 185} : Spot{140, 600});
+        p.tap(isFinished(p, kHorseVisited) ? Spot{140, 600} : Spot{828, 185});
     }},
     {"Phase_3_2", [](Player& p) { solve(p, kCartSearched, [&] { findAll(p, "Phase_4_Finding_obj_%d.png"); }); }},
     // The close-up records the ladder as soon as it opens; the hook is put on all the same, as a player would.
@@ -269,7 +271,7 @@ const std::map<std::string, Play> kPlays{
     {"Sceane_4_lvl_7", [](Player& p) {
         p.pause(1.6);  // the close-up takes no touch at first
         solve(p, kArmouryAxeAssembled, [&] { assemble(p, "Sceane_4_lvl_7_ax_prt_%d.png"); });
-        if (Sceane_4_lvl_7_Task == Sceane_4_lvl_7::kAxeTaken) return leaveBy(p, kBackDown);
+        if (isFinished(p, kArmouryAxeTaken)) return leaveBy(p, kBackDown);
         leaveBy(p, "Sceane_4_lvl_7_ax.png");
     }},
 
